@@ -1,0 +1,102 @@
+// The one owner of the game state and its operations: the deck, the rule
+// check of the human's sets, the end of a game, the turn order and the logic
+// of Start Play, Play, Pass and Continue. It is synchronous and deterministic
+// given its random source, and it talks to the screen only through
+// GameDisplay.
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "game_display.h"
+#include "game_state.h"
+#include "random_source.h"
+
+namespace quillmoor {
+
+struct GameOptions {
+  // The seat the person plays, or 0 for a table of four computer seats, where
+  // Continue alone moves the turn around.
+  int human_seat = kHumanSeat;
+  // The computer player's level of seats 1..4, set at every game start.
+  std::array<int, kSeats> levels = {1, 1, 1, 1};
+};
+
+// Which play buttons can be pressed.
+struct PlayButtons {
+  bool pass = false;
+  bool play = false;
+  bool cont = false;
+  friend constexpr bool operator==(const PlayButtons&, const PlayButtons&) = default;
+};
+
+class Game {
+ public:
+  Game(GameDisplay& display, RandomSource& random, GameOptions options = {});
+  Game(const Game&) = delete;
+  Game& operator=(const Game&) = delete;
+
+  const GameState& state() const { return s_; }
+  const TPlayer& player(int seat) const { return s_.players[seat]; }
+  const GameOptions& options() const { return options_; }
+
+  // The deck.
+  void init_deck();
+  void shuffle_deck();
+  void deal_deck();
+  void sort_cards(int n);
+  void get_starter();
+
+  // The rules. check_human_play judges and commits sel[1..sel_count] for the
+  // current seat; a refusal shows its message and changes nothing else.
+  bool check_human_play();
+  void check_for_win(int seat);
+
+  // The turn.
+  int next_player() const;
+  int prev_player() const;
+  PlayButtons play_buttons() const;
+  void update_menus() { display_.update_menus(); }
+  void update_playmenu() { display_.update_playmenu(); }
+
+  // The commands of the table.
+  void start_play();
+  void on_card_click(int tag);
+  void play_selected();
+  void pass_turn();
+  void continue_turn();
+  void reset_selected(int seat);
+  int find_largest_card(int seat) const;
+  void computer_play(int seat);
+
+  // The table's geometry, written by the display at game start and after
+  // every change of a hand.
+  void set_seat_area(int seat, TRect area, bool horizontal);
+  void set_table_area(TRect area) { s_.table_area = area; }
+  void calc_card_areas(int seat);
+  void set_painted(int seat) { s_.players[seat].painted = true; }
+  void note_centre_shown() { s_.shown_card = s_.sel[1]; }
+  // Flips cheat mode and marks the computer seats' pictures for repainting.
+  void toggle_cheat_mode();
+
+  // Replaces the whole state: for tests and tools that start from a position.
+  void load_position(const GameState& position) { s_ = position; }
+  // Every invariant of a game in progress; empty when all hold.
+  std::string consistency_error() const;
+
+ private:
+  friend class ComputerTurn;
+
+  // The commit shared by the human's and the computer's plays: cards[1..n] go
+  // to the pile, table_set and sel, and leave the seat's hand.
+  void lay_set(int seat, const OneBased<TCard, kMaxSetSize>& cards, int n);
+  void log_pass(int seat) { s_.pass_log += seat_digit(seat); }
+  bool pass_allowed() const;
+
+  GameState s_;
+  GameDisplay& display_;
+  RandomSource& random_;
+  GameOptions options_;
+};
+
+}  // namespace quillmoor

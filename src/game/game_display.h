@@ -1,0 +1,35 @@
+// The seam between the game and whatever shows it. The game calls these at the
+// points where its operations hand over to the table, the buttons or a dialog;
+// the window implements them, and tests and the engine record them.
+#pragma once
+
+#include <string>
+
+namespace quillmoor {
+
+class GameDisplay {
+ public:
+  virtual ~GameDisplay() = default;
+
+  // Game start: place the seats' strips, labels, play panel and centre area
+  // (the game has already set each seat's is_human).
+  virtual void init_areas() = 0;
+  // Compute the card rectangles of one seat (1..4) or of all (0) and place the
+  // centre images.
+  virtual void calc_card_areas(int seat) = 0;
+  // Game start: make a seat's name label and information label visible.
+  virtual void show_seat_labels(int seat) = 0;
+  // Lay out and draw a seat's cards (slot 0: all thirteen, else that slot) and
+  // the centre, then rewrite the status lines.
+  virtual void update_play_screen(int seat, int slot) = 0;
+  // Apply Game::play_buttons() to Play, Pass and Continue.
+  virtual void update_playmenu() = 0;
+  // Show the panels of the current game_mode.
+  virtual void update_menus() = 0;
+  // A modal message box with one OK button; returns when it is closed.
+  virtual void show_message(const std::string& text) = 0;
+  // End of game: hide the card images, the centre images and all labels.
+  virtual void hide_table() = 0;
+};
+
+}  // namespace quillmoor

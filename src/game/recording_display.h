@@ -1,0 +1,71 @@
+// A GameDisplay that keeps every call, in order, with its arguments: the
+// display of tests and of the headless engine.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "game_display.h"
+
+namespace quillmoor {
+
+struct DisplayCall {
+  enum Kind {
+    init_areas,
+    calc_card_areas,
+    show_seat_labels,
+    update_play_screen,
+    update_playmenu,
+    update_menus,
+    show_message,
+    hide_table,
+  };
+  Kind kind;
+  int seat = 0;
+  int slot = 0;
+  std::string text;
+  friend bool operator==(const DisplayCall&, const DisplayCall&) = default;
+};
+
+class RecordingDisplay : public GameDisplay {
+ public:
+  // Called with each call as it is recorded, while the game is inside it.
+  std::function<void(const DisplayCall&)> on_call;
+
+  const std::vector<DisplayCall>& calls() const { return calls_; }
+  std::vector<std::string> messages() const;
+  void clear() { calls_.clear(); }
+
+  void init_areas() override { record({DisplayCall::init_areas}); }
+  void calc_card_areas(int seat) override { record({DisplayCall::calc_card_areas, seat}); }
+  void show_seat_labels(int seat) override { record({DisplayCall::show_seat_labels, seat}); }
+  void update_play_screen(int seat, int slot) override {
+    record({DisplayCall::update_play_screen, seat, slot});
+  }
+  void update_playmenu() override { record({DisplayCall::update_playmenu}); }
+  void update_menus() override { record({DisplayCall::update_menus}); }
+  void show_message(const std::string& text) override {
+    record({DisplayCall::show_message, 0, 0, text});
+  }
+  void hide_table() override { record({DisplayCall::hide_table}); }
+
+ private:
+  void record(DisplayCall call);
+  std::vector<DisplayCall> calls_;
+};
+
+// A display that shows nothing, for self-play and benchmarks.
+class NullDisplay : public GameDisplay {
+ public:
+  void init_areas() override {}
+  void calc_card_areas(int) override {}
+  void show_seat_labels(int) override {}
+  void update_play_screen(int, int) override {}
+  void update_playmenu() override {}
+  void update_menus() override {}
+  void show_message(const std::string&) override {}
+  void hide_table() override {}
+};
+
+}  // namespace quillmoor

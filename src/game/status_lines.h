@@ -1,0 +1,19 @@
+// The two information lines of the table, computed from the game state.
+#pragma once
+
+#include <string>
+
+#include "game_state.h"
+
+namespace quillmoor {
+
+struct StatusLines {
+  std::string line1;
+  std::string line2;
+};
+
+// centre_shows_set: the centre shows two or more cards. Not meaningful before
+// the first game (cur_player 0), when the table writes nothing.
+StatusLines status_lines(const GameState& state, bool centre_shows_set);
+
+}  // namespace quillmoor
