@@ -59,12 +59,17 @@ class Game {
   void update_menus() { display_.update_menus(); }
   void update_playmenu() { display_.update_playmenu(); }
 
-  // The commands of the table.
+  // The commands of the table. play_selected and pass_turn are the whole
+  // Play and Pass commands: the human's part, then the move of the computer
+  // seat that gets the turn. human_play and human_pass are the human's part
+  // alone and report whether it was accepted.
   void start_play();
   void on_card_click(int tag);
   void play_selected();
   void pass_turn();
   void continue_turn();
+  bool human_play();
+  bool human_pass();
   void reset_selected(int seat);
   int find_largest_card(int seat) const;
   void computer_play(int seat);
