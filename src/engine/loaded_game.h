@@ -1,0 +1,26 @@
+// A game set up from a position, with a display that records what the game
+// shows while it answers one request.
+#pragma once
+
+#include <string>
+
+#include "game/game.h"
+#include "game/recording_display.h"
+
+namespace quillmoor::engine {
+
+struct LoadedGame {
+  explicit LoadedGame(const GameState& position) { game.load_position(position); }
+
+  RecordingDisplay display;
+  SeededRandom random{0};  // a loaded position is never dealt, so it is never drawn from
+  Game game{display, random};
+};
+
+// The messages shown during the request, joined by newlines; empty when none.
+std::string shown_messages(const RecordingDisplay& display);
+
+// Moves need a game in play: throws RequestError when a seat has already won.
+void require_game_in_play(const GameState& position);
+
+}  // namespace quillmoor::engine

@@ -1,0 +1,214 @@
+#include "position_json.h"
+
+#include <string>
+
+#include "card_text.h"
+#include "json_fields.h"
+#include "request_error.h"
+
+namespace quillmoor::engine {
+
+namespace {
+
+using Hands = OneBased<OneBased<TCard, kSlots>, kSeats>;
+using GoneFlags = OneBased<OneBased<bool, kSlots>, kSeats>;
+
+std::string seat_field(std::string_view name, int seat) {
+  return std::string(name) + " seat " + std::to_string(seat);
+}
+
+std::string slot_field(std::string_view name, int seat, int slot) {
+  return seat_field(name, seat) + " slot " + std::to_string(slot);
+}
+
+const json& element(const json& array, int one_based) {
+  return array[static_cast<std::size_t>(one_based - 1)];
+}
+
+// Each hand is 13 distinct cards in ascending card order, and no card is in
+// two hands; together they are then the whole deck.
+Hands read_hands(const json& value, std::string_view name) {
+  read_array(value, name, kSeats);
+  Hands hands;
+  OneBased<int, kDeckSize> holder{};  // seat holding each card of the deck, 0 for none yet
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    const json& hand = read_array(element(value, seat), seat_field(name, seat), kSlots);
+    for (int slot = 1; slot <= kSlots; ++slot) {
+      const TCard card = read_card(element(hand, slot), slot_field(name, seat, slot));
+      const int index = (card.suit - 1) * (kHighestValue - kLowestValue + 1) + card.value - 2;
+      if (holder[index] == seat)
+        throw RequestError(seat_field(name, seat) + ": " + card_text(card) + " twice");
+      if (holder[index] != 0)
+        throw RequestError(std::string(name) + ": " + card_text(card) + " is in seat " +
+                           std::to_string(holder[index]) + " and seat " + std::to_string(seat));
+      holder[index] = seat;
+      if (slot > 1 && !beats(card, hands[seat][slot - 1]))
+        throw RequestError(seat_field(name, seat) + ": not sorted, " + card_text(card) +
+                           " in slot " + std::to_string(slot) + " after " +
+                           card_text(hands[seat][slot - 1]));
+      hands[seat][slot] = card;
+    }
+  }
+  return hands;
+}
+
+GoneFlags read_gone(const json& object, std::string_view name) {
+  GoneFlags gone{};
+  const auto found = object.find("gone");
+  if (found == object.end()) return gone;
+  read_array(*found, name, kSeats);
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    const json& flags = read_array(element(*found, seat), seat_field(name, seat), kSlots);
+    for (int slot = 1; slot <= kSlots; ++slot)
+      gone[seat][slot] = read_bool(element(flags, slot), slot_field(name, seat, slot));
+  }
+  return gone;
+}
+
+// "s" from the start of a game until its first play, else the digits of the
+// seats that passed since the last play, at most one per other seat.
+std::string read_pass_log(const json& value, std::string_view name) {
+  if (!value.is_string()) throw RequestError(std::string(name) + ": must be a string");
+  const std::string& log = value.get_ref<const std::string&>();
+  if (log == "s") return log;
+  const bool digits_only = log.find_first_not_of("1234") == std::string::npos;
+  if (!digits_only || log.size() > kSeats - 1)
+    throw RequestError(std::string(name) +
+                       ": must be \"s\" or up to three seat digits 1..4, got \"" + log + "\"");
+  return log;
+}
+
+bool is_played(const GameState& state, const TCard& card) {
+  for (int seat = 1; seat <= kSeats; ++seat)
+    for (int slot = 1; slot <= kSlots; ++slot)
+      if (state.players[seat].gone[slot] && same_card(state.players[seat].cards[slot], card))
+        return true;
+  return false;
+}
+
+void read_table_set(const json& value, std::string_view name, GameState& state) {
+  const int n = state.table_kind == no_kind ? 0 : set_size(state.table_kind);
+  read_array(value, name);
+  if (value.size() != static_cast<std::size_t>(n))
+    throw RequestError(std::string(name) + ": table_kind " + std::to_string(state.table_kind) +
+                       " (" + std::string(kind_name(state.table_kind)) + ") needs a set size of " +
+                       std::to_string(n) + ", got " + std::to_string(value.size()));
+  for (int i = 1; i <= n; ++i) {
+    const TCard card =
+        read_card(element(value, i), std::string(name) + " card " + std::to_string(i));
+    for (int j = 1; j < i; ++j)
+      if (same_card(state.table_set[j], card))
+        throw RequestError(std::string(name) + ": " + card_text(card) + " twice");
+    // Before the first play of a game the set to beat is a leftover of the
+    // previous game and is ignored; after it, it must be the last cards laid.
+    if (state.pile_count > 0 && !is_played(state, card))
+      throw RequestError(std::string(name) + ": " + card_text(card) + " has not been played");
+    state.table_set[i] = card;
+  }
+}
+
+// The pile in an order of play that ends with the set to beat.
+void rebuild_pile(GameState& state, int table_set_size) {
+  int count = 0;
+  auto in_table_set = [&](const TCard& card) {
+    for (int i = 1; i <= table_set_size; ++i)
+      if (same_card(state.table_set[i], card)) return true;
+    return false;
+  };
+  for (int seat = 1; seat <= kSeats; ++seat)
+    for (int slot = 1; slot <= kSlots; ++slot) {
+      const TCard& card = state.players[seat].cards[slot];
+      if (state.players[seat].gone[slot] && !in_table_set(card)) state.pile[++count] = card;
+    }
+  for (int i = 1; i <= table_set_size; ++i) state.pile[++count] = state.table_set[i];
+}
+
+json card_list(const TCard* first, int n) {
+  json list = json::array();
+  for (int i = 0; i < n; ++i) list.push_back(card_text(first[i]));
+  return list;
+}
+
+}  // namespace
+
+GameState read_position(const json& value, std::string_view name) {
+  if (!value.is_object()) throw RequestError(std::string(name) + ": must be an object");
+  require_known_fields(value, name,
+                       {"hands", "gone", "table_set", "table_kind", "pass_count", "pile_count",
+                        "pass_log", "cur_player", "strategy"});
+  const std::string prefix = std::string(name) + ".";
+  auto field = [&](std::string_view key) { return prefix + std::string(key); };
+  auto member = [&](std::string_view key) -> const json& {
+    return require_member(value, key, field(key));
+  };
+
+  GameState state;
+  const Hands hands = read_hands(member("hands"), field("hands"));
+  const GoneFlags gone = read_gone(value, field("gone"));
+  const auto found_levels = value.find("strategy");
+  const std::array<int, kSeats> levels = found_levels == value.end()
+                                             ? std::array<int, kSeats>{1, 1, 1, 1}
+                                             : read_levels(*found_levels, field("strategy"));
+  int gone_total = 0;
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    TPlayer& player = state.players[seat];
+    player.cards = hands[seat];
+    player.gone = gone[seat];
+    player.is_human = seat == kHumanSeat;
+    player.strategy = levels[static_cast<std::size_t>(seat - 1)];
+    for (bool flag : player.gone) player.num_played += flag ? 1 : 0;
+    gone_total += player.num_played;
+  }
+
+  state.cur_player = read_int(member("cur_player"), field("cur_player"), 1, kSeats);
+  state.pass_count = read_int(member("pass_count"), field("pass_count"), 0, 3);
+  state.table_kind = read_int(member("table_kind"), field("table_kind"), no_kind, kKindCount);
+  state.pile_count = read_int(member("pile_count"), field("pile_count"), 0, kDeckSize);
+  if (state.pile_count != gone_total)
+    throw RequestError(field("pile_count") + ": must equal the number of gone cards, " +
+                       std::to_string(gone_total) + ", got " + std::to_string(state.pile_count));
+  state.pass_log = read_pass_log(member("pass_log"), field("pass_log"));
+  read_table_set(member("table_set"), field("table_set"), state);
+  // The first play of a game is made by the holder of the three of diamonds;
+  // any other seat would find no set to open with.
+  if (state.pile_count == 0 && !is_lowest_card(state.players[state.cur_player].cards[1]))
+    throw RequestError(field("cur_player") + ": nothing has been played yet, so seat " +
+                       std::to_string(state.cur_player) + " must hold 3/1");
+
+  const int table_set_size = state.table_kind == no_kind ? 0 : set_size(state.table_kind);
+  if (state.pile_count > 0) rebuild_pile(state, table_set_size);
+  state.sel = state.table_set;
+  state.sel_count = table_set_size;
+  state.game_mode = winning_seat(state) == 0 ? 1 : 0;
+  return state;
+}
+
+json position_json(const GameState& state) {
+  json hands = json::array();
+  json gone = json::array();
+  json levels = json::array();
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    const TPlayer& player = state.players[seat];
+    hands.push_back(card_list(player.cards.items.data(), kSlots));
+    gone.push_back(json(player.gone.items));
+    levels.push_back(player.strategy);
+  }
+  const int n = state.table_kind == no_kind ? 0 : set_size(state.table_kind);
+  return json{{"hands", hands},
+              {"gone", gone},
+              {"table_set", card_list(state.table_set.items.data(), n)},
+              {"table_kind", state.table_kind},
+              {"pass_count", state.pass_count},
+              {"pile_count", state.pile_count},
+              {"pass_log", state.pass_log},
+              {"cur_player", state.cur_player},
+              {"strategy", levels}};
+}
+
+int winning_seat(const GameState& state) {
+  for (int seat = 1; seat <= kSeats; ++seat)
+    if (state.players[seat].num_played == kSlots) return seat;
+  return 0;
+}
+
+}  // namespace quillmoor::engine

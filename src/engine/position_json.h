@@ -1,0 +1,23 @@
+// A position of a game in play, as the engine's requests carry it, and the
+// game state it stands for.
+#pragma once
+
+#include <string_view>
+
+#include "engine_json.h"
+#include "game/game_state.h"
+
+namespace quillmoor::engine {
+
+// Checks every field and builds the state the table would hold: seat 4 is
+// the human seat, num_played counts the gone flags, the centre shows the set
+// to beat, and the pile holds the played cards with the set to beat last.
+// Throws RequestError naming the faulty field.
+GameState read_position(const json& value, std::string_view name = "position");
+
+json position_json(const GameState& state);
+
+// The seat that has laid all its cards, or 0 while nobody has.
+int winning_seat(const GameState& state);
+
+}  // namespace quillmoor::engine

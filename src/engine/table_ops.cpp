@@ -1,0 +1,54 @@
+#include "game/game.h"
+#include "game/recording_display.h"
+#include "game/status_lines.h"
+#include "game/texts.h"
+#include "json_fields.h"
+#include "ops.h"
+#include "position_json.h"
+
+namespace quillmoor::engine {
+
+namespace {
+
+// The position right after Start Play has dealt: the starter has control and
+// nothing has been played.
+json dealt_position(RandomSource& random, bool shuffled) {
+  NullDisplay display;
+  Game game(display, random);
+  game.init_deck();
+  if (shuffled) game.shuffle_deck();
+  game.deal_deck();
+  game.get_starter();
+
+  GameState state = game.state();
+  for (int seat = 1; seat <= kSeats; ++seat) state.players[seat].strategy = 1;
+  state.pass_count = 3;
+  state.pile_count = 0;
+  state.pass_log = texts::kGameStartLog;
+  return json{{"position", position_json(state)}, {"starter", state.cur_player}};
+}
+
+}  // namespace
+
+json status_line_op(const json& request) {
+  require_known_fields(request, "request", {"op", "position", "centre_cards"});
+  const GameState position = read_position(require_member(request, "position", "position"));
+  const int centre_cards = read_int(require_member(request, "centre_cards", "centre_cards"),
+                                    "centre_cards", 0, kMaxSetSize);
+  const StatusLines lines = status_lines(position, centre_cards >= 2);
+  return json{{"line1", lines.line1}, {"line2", lines.line2}};
+}
+
+json deal_op(const json& request) {
+  require_known_fields(request, "request", {"op", "seed"});
+  SeededRandom random(read_u64(require_member(request, "seed", "seed"), "seed"));
+  return dealt_position(random, true);
+}
+
+json deal_unshuffled_op(const json& request) {
+  require_known_fields(request, "request", {"op"});
+  SeededRandom unused(0);
+  return dealt_position(unused, false);
+}
+
+}  // namespace quillmoor::engine

@@ -1,0 +1,32 @@
+#include "engine/card_text.h"
+
+#include <gtest/gtest.h>
+
+namespace quillmoor::engine {
+namespace {
+
+TEST(CardText, EveryCardOfTheDeckReadsBackAsItself) {
+  for (int suit = 1; suit <= kSuitCount; ++suit)
+    for (int value = kLowestValue; value <= kHighestValue; ++value) {
+      const TCard card = make_card(value, suit);
+      const std::optional<TCard> read = parse_card(card_text(card));
+      ASSERT_TRUE(read.has_value()) << card_text(card);
+      EXPECT_TRUE(same_card(*read, card)) << card_text(card);
+    }
+}
+
+TEST(CardText, WritesValueSlashSuit) {
+  EXPECT_EQ(card_text(make_card(3, 1)), "3/1");
+  EXPECT_EQ(card_text(make_card(15, 4)), "15/4");
+}
+
+TEST(CardText, RefusesTextsThatAreNoCard) {
+  const char* const not_cards[] = {"",     "3",    "/1",   "3/",    "3/0",  "3/5",  "2/1",  "16/1",
+                                   "0/1",  "03/1", "3/01", "+3/1",  "-3/1", " 3/1", "3/1 ", "3//1",
+                                   "3/1/", "a/1",  "3/b",  "100/1", "3-1",  "3\\1", "15/4x"};
+  for (const char* text : not_cards)
+    EXPECT_FALSE(parse_card(text).has_value()) << '"' << text << '"';
+}
+
+}  // namespace
+}  // namespace quillmoor::engine

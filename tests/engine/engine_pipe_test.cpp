@@ -1,0 +1,163 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include "engine_process.h"
+#include "position_builder.h"
+
+namespace quillmoor::engine::testing {
+namespace {
+
+// Seat 1 laid the pair 9/1 9/2; seat 2 holds 10/3 and 14/2 and is to move.
+json pair_on_table() {
+  return PositionBuilder()
+      .holds(2, {"10/3", "14/2"})
+      .holds(4, {"4/1", "6/2", "11/3"})
+      .table(2, {"9/1", "9/2"}, 1)
+      .turn(2, 0, "")
+      .build();
+}
+
+json with(json position, const json::json_pointer& field, const json& value) {
+  position[field] = value;
+  return position;
+}
+
+json without(json position, const std::string& field) {
+  position.erase(field);
+  return position;
+}
+
+// Seats 2 and 3 passed on the pair and seat 4 has the turn.
+json human_to_move() {
+  json position = pair_on_table();
+  position["cur_player"] = 4;
+  position["pass_count"] = 2;
+  position["pass_log"] = "23";
+  return position;
+}
+
+std::string first_gone_card(const json& position, int seat) {
+  const auto s = static_cast<std::size_t>(seat - 1);
+  for (std::size_t slot = 0; slot < 13; ++slot)
+    if (position["gone"][s][slot]) return position["hands"][s][slot];
+  return "";
+}
+
+json won_by_seat_one() {
+  return PositionBuilder().holds(1, {}).table(1, {"15/1"}, 1).turn(2, 0, "").build();
+}
+
+struct BadLine {
+  std::string line;
+  std::string error;  // expected start of the error text
+};
+
+std::vector<BadLine> bad_lines() {
+  const json pair = pair_on_table();
+  const json human = human_to_move();
+  auto turn = [](const json& position) { return request("computer_turn", position).dump(); };
+  json unsorted = pair;
+  std::swap(unsorted["hands"][0][0], unsorted["hands"][0][1]);
+  json twice_in_hand = pair;
+  twice_in_hand["hands"][0][1] = twice_in_hand["hands"][0][0];
+  json in_two_hands = pair;
+  in_two_hands["hands"][1] = in_two_hands["hands"][0];
+  const std::string gone_card = first_gone_card(human, 4);
+  return {
+      {"this is not JSON", "request: not JSON"},
+      {"", "request: not JSON"},
+      {"{\"op\": \"deal\", \"seed\": 1} trailing", "request: not JSON"},
+      {"\"op\xff\"", "request: not JSON"},
+      {"[1, 2]", "request: must be a JSON object"},
+      {"{}", "op: missing"},
+      {"{\"op\": 7}", "op: must be a string"},
+      {"{\"op\": \"fly\"}", "op: unknown op \"fly\""},
+      {"{\"op\": \"deal_unshuffled\", \"seeds\": 1}", "request: unknown field \"seeds\""},
+      {"{\"op\": \"computer_turn\"}", "position: missing"},
+      {turn(with(pair, "/hands/0/12"_json_pointer, "2/1")),
+       "position.hands seat 1 slot 13: \"2/1\" is no card"},
+      {turn(with(pair, "/hands/1"_json_pointer, json::array({"3/1"}))),
+       "position.hands seat 2: must have 13 entries"},
+      {turn(unsorted), "position.hands seat 1: not sorted"},
+      {turn(twice_in_hand), "position.hands seat 1: "},
+      {turn(in_two_hands), "position.hands: "},
+      {turn(with(pair, "/cur_player"_json_pointer, 5)),
+       "position.cur_player: must be an integer 1..4"},
+      {turn(with(pair, "/pass_count"_json_pointer, 4)),
+       "position.pass_count: must be an integer 0..3"},
+      {turn(with(pair, "/table_kind"_json_pointer, 10)),
+       "position.table_kind: must be an integer 0..9"},
+      {turn(with(pair, "/strategy/2"_json_pointer, 4)),
+       "position.strategy seat 3: must be an integer 1..3"},
+      {turn(with(pair, "/pile_count"_json_pointer, 52)),
+       "position.pile_count: must equal the number of gone cards"},
+      {turn(with(pair, "/table_kind"_json_pointer, 3)),
+       "position.table_set: table_kind 3 (triple) needs a set size of 3, got 2"},
+      {turn(with(pair, "/table_set/1"_json_pointer, "14/2")),
+       "position.table_set: 14/2 has not been played"},
+      {turn(without(pair, "pass_log")), "position.pass_log: missing"},
+      {turn(won_by_seat_one()), "position: the game is already won by seat 1"},
+      {request("human_pass", won_by_seat_one()).dump(),
+       "position: the game is already won by seat 1"},
+      {turn(human), "position.cur_player: seat 4 is the human seat"},
+      {request("human_pass", pair).dump(), "position.cur_player: seat 2 is a computer seat"},
+      {request("human_play", pair, {{"cards", {"10/3"}}}).dump(),
+       "position.cur_player: seat 2 is a computer seat"},
+      {request("human_play", human, {{"cards", {"10/3"}}}).dump(),
+       "cards: 10/3 is not in the human's hand"},
+      {request("human_play", human, {{"cards", {gone_card}}}).dump(),
+       "cards: " + gone_card + " is already gone"},
+      {request("human_play", human, {{"cards", {"11/3", "11/3"}}}).dump(), "cards: 11/3 twice"},
+      {request("human_play", human, {{"cards", {"11/33"}}}).dump(),
+       "cards entry 1: \"11/33\" is no card"},
+      {request("human_play", human).dump(), "cards: missing"},
+      {request("status_line", pair, {{"centre_cards", 6}}).dump(),
+       "centre_cards: must be an integer 0..5"},
+      {"{\"op\": \"deal\", \"seed\": -1}", "seed: must be an integer 0..18446744073709551615"},
+      {"{\"op\": \"selfplay\", \"games\": 0, \"seed\": 1}",
+       "games: must be an integer 1..100000000"},
+      {"{\"op\": \"selfplay\", \"games\": 1, \"seed\": 1, \"strategy\": [1, 2, 3]}",
+       "strategy: must have 4 entries"},
+  };
+}
+
+// After every bad line a good one: the engine must answer both and go on.
+TEST(EnginePipe, AnswersEveryBadLineWithAnErrorAndGoesOn) {
+  const std::vector<BadLine> cases = bad_lines();
+  const std::string good = request("status_line", pair_on_table(), {{"centre_cards", 2}}).dump();
+  std::string input;
+  for (const BadLine& bad : cases) input += bad.line + "\n" + good + "\n";
+
+  const EngineRun run = run_engine(input);
+  EXPECT_EQ(run.exit_code, 0);
+  ASSERT_EQ(run.lines.size(), 2 * cases.size());
+  for (std::size_t i = 0; i < cases.size(); ++i) {
+    const json error = json::parse(run.lines[2 * i]);
+    ASSERT_TRUE(error.contains("error")) << cases[i].line << "\n -> " << run.lines[2 * i];
+    EXPECT_EQ(error.size(), 1u) << run.lines[2 * i];
+    EXPECT_EQ(error["error"].get<std::string>().rfind(cases[i].error, 0), 0u)
+        << cases[i].line << "\n -> " << run.lines[2 * i];
+    EXPECT_EQ(json::parse(run.lines[2 * i + 1]),
+              (json{{"line1", "Player 2 has played:"}, {"line2", ""}}))
+        << "after " << cases[i].line;
+  }
+}
+
+TEST(EnginePipe, ExitsQuietlyAtTheEndOfItsInput) {
+  const EngineRun run = run_engine("");
+  EXPECT_EQ(run.exit_code, 0);
+  EXPECT_TRUE(run.lines.empty());
+}
+
+TEST(EnginePipe, AcceptsWindowsLineEndsAndALastLineWithoutNewline) {
+  const EngineRun run =
+      run_engine("{\"op\": \"deal_unshuffled\"}\r\n{\"op\": \"deal\", \"seed\": 7}");
+  EXPECT_EQ(run.exit_code, 0);
+  ASSERT_EQ(run.lines.size(), 2u);
+  EXPECT_EQ(json::parse(run.lines[0])["starter"], 1);
+  EXPECT_TRUE(json::parse(run.lines[1]).contains("position")) << run.lines[1];
+}
+
+}  // namespace
+}  // namespace quillmoor::engine::testing
