@@ -61,9 +61,10 @@ int read_int(const json& value, std::string_view name, int lo, int hi) {
 }
 
 std::uint64_t read_u64(const json& value, std::string_view name) {
-  if (!value.is_number_unsigned())
-    fail(name, "must be an integer 0..18446744073709551615, got " + shown(value));
-  return value.get<std::uint64_t>();
+  if (value.is_number_unsigned()) return value.get<std::uint64_t>();
+  if (value.is_number_integer() && value.get<std::int64_t>() >= 0)
+    return static_cast<std::uint64_t>(value.get<std::int64_t>());
+  fail(name, "must be an integer 0..18446744073709551615, got " + shown(value));
 }
 
 bool read_bool(const json& value, std::string_view name) {

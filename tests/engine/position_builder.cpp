@@ -92,11 +92,14 @@ json PositionBuilder::build() const {
       hands[static_cast<std::size_t>(laid_by_ - 1)].push_back({claim(card), true});
   for (std::size_t s = 0; s < 4; ++s)
     if (!held_given_[s])
-      for (int i = 0; i < held_count_[s]; ++i) hands[s].push_back({take(pool), false});
+      // A seat that laid the set to beat keeps room in its 13 slots for it.
+      for (int i = 0; i < held_count_[s] && hands[s].size() < 13; ++i)
+        hands[s].push_back({take(pool), false});
   int pile_count = 0;
   json cards = json::array();
   json gone = json::array();
   for (std::size_t s = 0; s < 4; ++s) {
+    if (hands[s].size() > 13) throw std::logic_error("position builder: a hand of more than 13");
     while (hands[s].size() < 13) hands[s].push_back({take(pool), true});
     std::sort(hands[s].begin(), hands[s].end());
     json hand = json::array();

@@ -1,0 +1,17 @@
+// Asking the engine in tests: the reply to a request that must be answered.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+
+namespace quillmoor::engine::testing {
+
+// The reply; a test fails here when the engine answered with an error.
+inline json ask(const json& request) {
+  json reply = answer(request);
+  EXPECT_FALSE(reply.contains("error")) << reply.dump() << "\n  for " << request.dump();
+  return reply;
+}
+
+}  // namespace quillmoor::engine::testing

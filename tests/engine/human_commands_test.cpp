@@ -1,0 +1,238 @@
+// The human's Play and Pass through the engine, on the rule book's examples.
+#include <gtest/gtest.h>
+
+#include "engine_answers.h"
+#include "position_builder.h"
+
+namespace quillmoor::engine::testing {
+namespace {
+
+struct PlayCase {
+  const char* what;
+  json position;
+  Cards cards;
+  bool accepted;
+  const char* message;  // nullptr: none
+};
+
+// Seat 4 to answer `table`, after `pass_count` passes by the seats that
+// followed the one that laid it; with 3 seat 4 laid it itself and has control.
+// Seat 4 also holds 15/3, so that no case ends the game.
+json answer_to(int kind, Cards table, Cards human, int pass_count = 0) {
+  const int laid_by = pass_count == 3 ? 4 : 3 - pass_count;
+  human.push_back("15/3");
+  return PositionBuilder()
+      .holds(4, std::move(human))
+      .table(kind, std::move(table), laid_by)
+      .turn(4, pass_count, std::string("123").substr(static_cast<std::size_t>(3 - pass_count)))
+      .build();
+}
+
+json opening(Cards human) {
+  return fresh_position(4, std::move(human));
+}
+
+const Cards kOpeningHand = {"3/1", "3/3",  "4/2",  "5/2",  "6/2",  "7/2", "8/1",
+                            "9/4", "10/3", "11/1", "12/4", "13/2", "14/1"};
+
+std::vector<PlayCase> play_cases() {
+  const json sf9_of_diamonds_table = answer_to(9, {"5/1", "6/1", "7/1", "8/1", "9/1"},
+                                               {"5/2", "6/2", "7/2", "8/2", "9/2", "10/2", "4/3"});
+  return {
+      {"nothing selected", opening(kOpeningHand), {}, false, "Error encountered!"},
+      {"the three of diamonds opens", opening(kOpeningHand), {"3/1"}, true, nullptr},
+      {"a pair with the three of diamonds opens",
+       opening(kOpeningHand),
+       {"3/1", "3/3"},
+       true,
+       nullptr},
+      {"a straight with the three of diamonds opens",
+       opening(kOpeningHand),
+       {"3/1", "4/2", "5/2", "6/2", "7/2"},
+       true,
+       nullptr},
+      {"a straight without it does not open",
+       opening(kOpeningHand),
+       {"4/2", "5/2", "6/2", "7/2", "8/1"},
+       false,
+       "Error encountered!"},
+      {"higher single", answer_to(1, {"7/3"}, {"8/1", "14/2"}), {"8/1"}, true, nullptr},
+      {"same value, higher suit", answer_to(1, {"7/3"}, {"7/4", "14/2"}), {"7/4"}, true, nullptr},
+      {"same value, lower suit",
+       answer_to(1, {"7/3"}, {"7/1", "14/2"}),
+       {"7/1"},
+       false,
+       "Error encountered!"},
+      {"pair by its higher card",
+       answer_to(2, {"9/2", "9/3"}, {"9/1", "9/4"}),
+       {"9/1", "9/4"},
+       true,
+       nullptr},
+      {"pair on a single",
+       answer_to(1, {"7/3"}, {"9/1", "9/4"}),
+       {"9/1", "9/4"},
+       false,
+       "Error encountered!"},
+      {"pair on a single with control",
+       answer_to(1, {"7/3"}, {"9/1", "9/4"}, 3),
+       {"9/1", "9/4"},
+       true,
+       nullptr},
+      {"four on a pair",
+       answer_to(2, {"9/2", "9/3"}, {"5/1", "5/2", "5/3", "5/4"}),
+       {"5/1", "5/2", "5/3", "5/4"},
+       false,
+       "Error encountered!"},
+      {"highest straight",
+       answer_to(1, {"7/3"}, {"11/1", "12/2", "13/3", "14/4", "15/1"}, 3),
+       {"11/1", "12/2", "13/3", "14/4", "15/1"},
+       true,
+       nullptr},
+      {"ace to five is no straight",
+       answer_to(1, {"7/3"}, {"14/1", "15/2", "3/3", "4/4", "5/1"}, 3),
+       {"14/1", "15/2", "3/3", "4/4", "5/1"},
+       false,
+       "Error encountered!"},
+      {"straight on a flush",
+       answer_to(6, {"3/1", "5/1", "7/1", "9/1", "11/1"}, {"10/2", "11/3", "12/4", "13/2", "14/3"}),
+       {"10/2", "11/3", "12/4", "13/2", "14/3"},
+       false,
+       "Error encountered!"},
+      {"flush on a straight",
+       answer_to(5, {"10/2", "11/3", "12/4", "13/2", "14/3"}, {"3/1", "5/1", "7/1", "9/1", "11/1"}),
+       {"3/1", "5/1", "7/1", "9/1", "11/1"},
+       true,
+       nullptr},
+      {"flush beating by position 4",
+       answer_to(6, {"3/1", "4/1", "5/1", "6/1", "13/1"}, {"7/2", "8/2", "9/2", "10/2", "12/2"}),
+       {"7/2", "8/2", "9/2", "10/2", "12/2"},
+       true,
+       nullptr},
+      {"straight flush, higher top card of another suit",
+       sf9_of_diamonds_table,
+       {"6/2", "7/2", "8/2", "9/2", "10/2"},
+       false,
+       "Error encountered!"},
+      {"straight flush, same top value, higher suit",
+       sf9_of_diamonds_table,
+       {"5/2", "6/2", "7/2", "8/2", "9/2"},
+       true,
+       nullptr},
+      {"six cards",
+       answer_to(1, {"7/3"}, {"3/2", "4/2", "5/2", "6/2", "8/2", "9/2"}, 3),
+       {"3/2", "4/2", "5/2", "6/2", "8/2", "9/2"},
+       false,
+       "Error encountered!"},
+  };
+}
+
+TEST(EngineHumanPlay, JudgesSetsByTheRuleBook) {
+  for (const PlayCase& c : play_cases()) {
+    const json reply = ask(request("human_play", c.position, {{"cards", c.cards}}));
+    EXPECT_EQ(reply["accepted"], c.accepted) << c.what;
+    EXPECT_EQ(reply["message"], c.message ? json(c.message) : json(nullptr)) << c.what;
+    if (c.accepted) {
+      EXPECT_EQ(reply["position"]["cur_player"], 1) << c.what;
+      EXPECT_EQ(reply["position"]["table_kind"], reply["kind"]) << c.what;
+    } else {
+      // A refusal changes nothing, also not the centre's leftover kind.
+      EXPECT_EQ(reply["position"], c.position) << c.what;
+      EXPECT_EQ(reply["kind"], nullptr) << c.what;
+    }
+    EXPECT_EQ(reply["winner"], nullptr) << c.what;
+  }
+}
+
+TEST(EngineHumanPlay, AnAcceptedFiveCardSetIsCommitted) {
+  const json position =
+      answer_to(5, {"10/2", "11/3", "12/4", "13/2", "14/3"}, {"3/1", "5/1", "7/1", "9/1", "11/1"});
+  const json reply =
+      ask(request("human_play", position, {{"cards", {"11/1", "3/1", "9/1", "5/1", "7/1"}}}));
+  ASSERT_EQ(reply["accepted"], true);
+  EXPECT_EQ(reply["kind"], 6);
+  const json& after = reply["position"];
+  EXPECT_EQ(after["pile_count"], position["pile_count"].get<int>() + 5);
+  EXPECT_EQ(after["pass_count"], 0);
+  EXPECT_EQ(after["pass_log"], "");
+  EXPECT_EQ(after["table_set"], json({"3/1", "5/1", "7/1", "9/1", "11/1"}));
+  int still_held = 0;
+  for (std::size_t slot = 0; slot < 13; ++slot) still_held += after["gone"][3][slot] ? 0 : 1;
+  EXPECT_EQ(still_held, 1);  // the spare 15/3
+}
+
+TEST(EngineHumanPlay, TheNextSeatsLastCardCallsForTheHighestSingle) {
+  const json position = PositionBuilder()
+                            .holds(1, {"4/1"})
+                            .holds(4, {"6/1", "9/3", "9/4", "12/2"})
+                            .table(1, {"5/2"}, 3)
+                            .turn(4, 0, "")
+                            .build();
+  const json low = ask(request("human_play", position, {{"cards", {"6/1"}}}));
+  EXPECT_EQ(low["accepted"], false);
+  EXPECT_EQ(low["message"], "Error encountered!You did not play your highest card");
+  EXPECT_EQ(ask(request("human_play", position, {{"cards", {"12/2"}}}))["accepted"], true);
+}
+
+TEST(EngineHumanPlay, APairIsNotHeldToTheHighestCardRule) {
+  const json position = PositionBuilder()
+                            .holds(1, {"4/1"})
+                            .holds(4, {"6/1", "9/3", "9/4", "12/2"})
+                            .table(2, {"5/2", "5/3"}, 3)
+                            .turn(4, 0, "")
+                            .build();
+  EXPECT_EQ(ask(request("human_play", position, {{"cards", {"9/3", "9/4"}}}))["accepted"], true);
+}
+
+TEST(EngineHumanPlay, LayingTheLastCardWins) {
+  const json position =
+      PositionBuilder().holds(4, {"8/1"}).table(1, {"7/3"}, 3).turn(4, 0, "").build();
+  const json reply = ask(request("human_play", position, {{"cards", {"8/1"}}}));
+  EXPECT_EQ(reply["accepted"], true);
+  EXPECT_EQ(reply["winner"], 4);
+  EXPECT_EQ(reply["message"], "Player 4 wins.");
+}
+
+struct PassCase {
+  const char* what;
+  json position;
+  bool allowed;
+};
+
+// Seat 1 holds only the king of diamonds.
+json next_seat_on_its_last_card(int kind, Cards table, Cards human) {
+  return PositionBuilder()
+      .holds(1, {"13/1"})
+      .holds(4, std::move(human))
+      .table(kind, std::move(table), 2)
+      .turn(4, 1, "3")
+      .build();
+}
+
+TEST(EngineHumanPass, OneCardRuleAndControl) {
+  const PassCase cases[] = {
+      {"highest card beats the next seat's last card",
+       next_seat_on_its_last_card(1, {"5/2"}, {"4/1", "13/3"}), false},
+      {"highest card below the next seat's last card",
+       next_seat_on_its_last_card(1, {"5/2"}, {"4/1", "12/4"}), true},
+      {"a pair on the table", next_seat_on_its_last_card(2, {"5/2", "5/3"}, {"4/1", "13/3"}), true},
+      {"no one about to go out", answer_to(1, {"7/3"}, {"8/1", "14/2"}, 2), true},
+      {"control", answer_to(1, {"7/3"}, {"8/1", "14/2"}, 3), false},
+  };
+  for (const PassCase& c : cases) {
+    const json reply = ask(request("human_pass", c.position));
+    EXPECT_EQ(reply["allowed"], c.allowed) << c.what;
+    const json& after = reply["position"];
+    if (c.allowed) {
+      EXPECT_EQ(reply["message"], nullptr) << c.what;
+      EXPECT_EQ(after["pass_count"], c.position["pass_count"].get<int>() + 1) << c.what;
+      EXPECT_EQ(after["pass_log"], c.position["pass_log"].get<std::string>() + "4") << c.what;
+      EXPECT_EQ(after["cur_player"], 1) << c.what;
+    } else {
+      EXPECT_EQ(reply["message"], "You cannot pass") << c.what;
+      EXPECT_EQ(after, c.position) << c.what;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace quillmoor::engine::testing

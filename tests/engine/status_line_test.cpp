@@ -1,0 +1,54 @@
+// The two information lines through the engine, on the table's examples.
+#include <gtest/gtest.h>
+
+#include "engine_answers.h"
+#include "position_builder.h"
+
+namespace quillmoor::engine::testing {
+namespace {
+
+struct StatusCase {
+  const char* what;
+  json position;
+  int centre_cards;
+  const char* line1;
+  const char* line2;
+};
+
+json after(int kind, Cards table, int laid_by, int cur_player, int pass_count, std::string log) {
+  return PositionBuilder()
+      .table(kind, std::move(table), laid_by)
+      .turn(cur_player, pass_count, std::move(log))
+      .build();
+}
+
+TEST(EngineStatusLine, WritesTheLinesTheTableShows) {
+  const Cards opening_hand = {"3/1", "3/3",  "4/2",  "5/2",  "6/2",  "7/2", "8/1",
+                              "9/4", "10/3", "11/1", "12/4", "13/2", "14/1"};
+  const StatusCase cases[] = {
+      {"human starts the game", fresh_position(4, opening_hand), 0,
+       "It's your turn and you have control", ""},
+      {"human regains control", after(1, {"7/3"}, 4, 4, 3, "123"), 1,
+       "It's your turn and you have control. This was the last card played:",
+       "Player 1 passed; Player 2 passed; Player 3 passed"},
+      {"human to answer a set", after(7, {"9/1", "9/2", "9/3", "4/2", "4/4"}, 3, 4, 0, ""), 5,
+       "It's your turn. This was the last set of cards played:", ""},
+      {"computer passed on a pair", after(2, {"9/1", "9/2"}, 4, 2, 2, "12"), 2,
+       "This was the last set of cards played:", "Player 1 passed; Player 2 passed"},
+      {"computer passed on a single", after(1, {"9/1"}, 1, 3, 2, "23"), 1,
+       "This was the last card played:", "Player 2 passed; Player 3 passed"},
+      {"computer laid a set with control", after(2, {"9/1", "9/2"}, 2, 2, 3, ""), 2,
+       "Player 2 has control and has played:", ""},
+      {"computer laid a set", after(2, {"9/1", "9/2"}, 3, 3, 0, ""), 2, "Player 3 has played:", ""},
+      {"passes in the order made", after(1, {"9/1"}, 4, 4, 3, "312"), 1,
+       "It's your turn and you have control. This was the last card played:",
+       "Player 3 passed; Player 1 passed; Player 2 passed"},
+  };
+  for (const StatusCase& c : cases) {
+    const json reply = ask(request("status_line", c.position, {{"centre_cards", c.centre_cards}}));
+    EXPECT_EQ(reply, (json{{"line1", c.line1}, {"line2", c.line2}})) << c.what;
+  }
+}
+
+}  // namespace
+}  // namespace quillmoor::engine::testing
