@@ -1,0 +1,123 @@
+// The game library's hot paths: the computer player's analysis and move, the
+// rule check of the human's sets, and whole self-play games.
+#include <benchmark/benchmark.h>
+
+#include "engine/selfplay.h"
+#include "game/computer_turn.h"
+#include "game/game.h"
+#include "game/recording_display.h"
+#include "game/texts.h"
+
+namespace quillmoor {
+namespace {
+
+// A game on the table, shown nowhere.
+struct BenchTable {
+  NullDisplay display;
+  SeededRandom random{20261218};
+  Game game{display, random, GameOptions{0, {1, 1, 1, 1}}};
+};
+
+// A dealt position of thirteen cards a seat, before the opening play.
+GameState dealt_position(bool shuffled) {
+  BenchTable table;
+  table.game.init_deck();
+  if (shuffled) table.game.shuffle_deck();
+  table.game.deal_deck();
+  table.game.get_starter();
+  GameState state = table.game.state();
+  for (int seat = 1; seat <= kSeats; ++seat) state.players[seat].strategy = 1;
+  state.pass_count = 3;
+  state.pass_log = std::string(texts::kGameStartLog);
+  state.game_mode = 1;
+  return state;
+}
+
+// A self-play game stopped after `moves` moves, with the seat that made the
+// last one still holding the turn.
+GameState position_after(int moves) {
+  BenchTable table;
+  table.game.start_play();
+  for (int i = 1; i < moves && table.game.state().game_mode == 1; ++i) table.game.continue_turn();
+  return table.game.state();
+}
+
+void BM_FullAnalysisOfThirteenCards(benchmark::State& state) {
+  BenchTable table;
+  GameState position = dealt_position(true);
+  // Not the starter: the seat after it, which analyses all thirteen cards.
+  position.cur_player = position.cur_player % kSeats + 1;
+  table.game.load_position(position);
+  for (auto _ : state) {
+    ComputerTurn turn(table.game, position.cur_player);
+    turn.analyse();
+    benchmark::DoNotOptimize(turn.record());
+  }
+}
+BENCHMARK(BM_FullAnalysisOfThirteenCards);
+
+// The copy of the whole state that the next benchmarks make before each move.
+void BM_LoadPosition(benchmark::State& state) {
+  BenchTable table;
+  const GameState position = position_after(12);
+  for (auto _ : state) {
+    table.game.load_position(position);
+    benchmark::DoNotOptimize(table.game.state());
+  }
+}
+BENCHMARK(BM_LoadPosition);
+
+// One computer seat's whole turn (analysis and move) in the middle of a game,
+// as Continue makes it; each iteration reloads the position first.
+void BM_ComputerPlay(benchmark::State& state) {
+  BenchTable table;
+  const GameState position = position_after(static_cast<int>(state.range(0)));
+  for (auto _ : state) {
+    table.game.load_position(position);
+    table.game.continue_turn();
+    benchmark::DoNotOptimize(table.game.state());
+  }
+}
+BENCHMARK(BM_ComputerPlay)->Arg(1)->Arg(12)->Arg(40);
+
+// The rule check of the human's set on the unshuffled deal, where seat 1
+// holds 3/1 4/4 5/3 6/2 7/1: an accepted opening straight, an accepted opening
+// single, and a refused opening single; each iteration reloads the position.
+void check_human_play(benchmark::State& state, std::initializer_list<TCard> set) {
+  BenchTable table;
+  GameState position = dealt_position(false);
+  position.sel_count = 0;
+  for (const TCard& card : set) position.sel[++position.sel_count] = card;
+  table.game.load_position(position);
+  const bool expected = table.game.check_human_play();
+  for (auto _ : state) {
+    table.game.load_position(position);
+    if (table.game.check_human_play() != expected) state.SkipWithError("verdict changed");
+  }
+}
+void BM_CheckHumanPlayStraight(benchmark::State& state) {
+  check_human_play(
+      state, {make_card(7, 1), make_card(3, 1), make_card(5, 3), make_card(4, 4), make_card(6, 2)});
+}
+void BM_CheckHumanPlaySingle(benchmark::State& state) {
+  check_human_play(state, {make_card(3, 1)});
+}
+void BM_CheckHumanPlayRefused(benchmark::State& state) {
+  check_human_play(state, {make_card(4, 4)});
+}
+BENCHMARK(BM_CheckHumanPlayStraight);
+BENCHMARK(BM_CheckHumanPlaySingle);
+BENCHMARK(BM_CheckHumanPlayRefused);
+
+// A whole four-seat game: shuffle, deal and every move to the win.
+void BM_SelfPlayGame(benchmark::State& state) {
+  const int level = static_cast<int>(state.range(0));
+  engine::SelfPlay selfplay(1, {level, level, level, level});
+  for (auto _ : state)
+    if (!selfplay.play_game()) state.SkipWithError("a game did not end");
+  state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_SelfPlayGame)->Arg(1)->Arg(2)->Arg(3);
+
+}  // namespace
+}  // namespace quillmoor
