@@ -133,18 +133,20 @@ void ComputerTurn::find_singles() {
 }
 
 // A value held exactly `size` times in the singles list; a value held more
-// often forms no smaller group.
+// often forms no smaller group. The list is in ascending order, so the cards
+// of one value stand together and the groups come out by ascending value.
 void ComputerTurn::find_groups(int size) {
   const int top = max_group_value();
-  for (int v = kLowestValue; v <= top; ++v) {
-    CardSet group;
-    int n = 0;
-    for (int i = 1; i <= r_.set_count[single]; ++i) {
-      if (single_entry(i).value == v) group[++n] = single_entry(i);
+  const int count = r_.set_count[single];
+  for (int first = 1; first <= count;) {
+    const int v = single_entry(first).value;
+    int last = first;
+    while (last < count && single_entry(last + 1).value == v) ++last;
+    if (v <= top && last - first + 1 == size) {
+      auto& set = r_.cand_sets[size][++r_.set_count[size]];
+      for (int j = 1; j <= size; ++j) set[j] = single_entry(first + j - 1);
     }
-    if (n != size) continue;
-    auto& set = r_.cand_sets[size][++r_.set_count[size]];
-    for (int j = 1; j <= size; ++j) set[j] = group[j];
+    first = last + 1;
   }
 }
 
