@@ -10,6 +10,7 @@
 #include "game/computer_turn.h"
 #include "game/game.h"
 #include "game/recording_display.h"
+#include "game_fixture.h"
 
 namespace quillmoor::testing {
 namespace {
@@ -199,6 +200,54 @@ TEST(ComputerTurnSplit, AnalysisChangesNothingButTheButtons) {
   turn.move();
   EXPECT_EQ(move_text(before, game.state(), kMover), "pass");
   EXPECT_EQ(game.state().pass_log, "412");
+}
+
+// The human's Play and Pass hand the turn to seat 1, which moves inside the
+// same command; Continue hands it on to seat 2.
+class TurnHandOver : public GameFixture {
+ protected:
+  void SetUp() override {
+    PositionSpec spec;
+    spec.held = {"4/1 11/2", "", "", "6/4 10/1"};
+    spec.table = "5/1";
+    spec.table_kind = single;
+    spec.cur_player = kHumanSeat;
+    fill_hands(spec, {0, 5, 5, 0});
+    load(spec);
+  }
+  const std::vector<DisplayCall> seat_1_answers = {
+      {DisplayCall::update_play_screen, kHumanSeat, 0},
+      {DisplayCall::update_playmenu},
+      {DisplayCall::update_play_screen, 1, 0},
+  };
+};
+
+TEST_F(TurnHandOver, PlayOfTheHumanLetsSeat1Answer) {
+  select("6/4");
+  display.clear();
+  game.play_selected();
+  EXPECT_EQ(display.calls(), seat_1_answers);
+  EXPECT_EQ(game.state().cur_player, 1);
+  EXPECT_EQ(to_text(game.state().table_set[1]), "11/2");
+  EXPECT_EQ(game.play_buttons(), (PlayButtons{false, false, true}));
+
+  display.clear();
+  game.continue_turn();
+  EXPECT_EQ(game.state().cur_player, 2);
+  ASSERT_GE(display.calls().size(), 2u);
+  EXPECT_EQ(display.calls()[0], DisplayCall{DisplayCall::update_playmenu});
+  EXPECT_EQ(display.calls()[1], (DisplayCall{DisplayCall::update_play_screen, 2, 0}));
+  EXPECT_EQ(game.consistency_error(), "");
+}
+
+TEST_F(TurnHandOver, PassOfTheHumanLetsSeat1Answer) {
+  game.pass_turn();
+  EXPECT_EQ(display.calls(), seat_1_answers);
+  EXPECT_EQ(game.state().cur_player, 1);
+  EXPECT_EQ(to_text(game.state().table_set[1]), "11/2");
+  EXPECT_EQ(game.state().pass_count, 0);
+  EXPECT_EQ(game.state().pass_log, "");
+  EXPECT_EQ(game.consistency_error(), "");
 }
 
 }  // namespace
