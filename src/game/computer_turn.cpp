@@ -15,7 +15,7 @@ void ComputerTurn::analyse() {
   const GameState& s = game_.s_;
   clear_set_counts();
   game_.update_playmenu();
-  r_.next_has_one = s.players[game_.next_player()].num_played == 12;
+  r_.next_has_one = s.players[game_.next_player()].num_played == kSlots - 1;
 
   // With the next seat about to go out on a single, every card must be free to
   // stop it; so also at level 3 when another seat is nearly out.
@@ -258,7 +258,7 @@ void ComputerTurn::hold_high_singles() {
   const GameState& s = game_.s_;
   const int lvl = level();
   bool hold_high = lvl != 1;
-  if (lvl != 1) {
+  if (hold_high) {
     if (s.players[seat_].num_played >= 7) hold_high = false;
     for (int i = 1; i <= kSeats; ++i)
       if (i != seat_ && s.players[i].num_played >= 8) hold_high = false;
@@ -299,19 +299,14 @@ void ComputerTurn::play_opening() {
 void ComputerTurn::play_lead() {
   GameState& s = game_.s_;
   const TPlayer& p = s.players[seat_];
+  // The lowest card still held, or the highest against a seat about to go out.
   TCard lead_card;
-  if (r_.next_has_one) {
-    for (int j = kSlots; j >= 1; --j)
-      if (!p.gone[j]) {
-        lead_card = p.cards[j];
-        break;
-      }
-  } else {
-    for (int j = 1; j <= kSlots; ++j)
-      if (!p.gone[j]) {
-        lead_card = p.cards[j];
-        break;
-      }
+  for (int i = 1; i <= kSlots; ++i) {
+    const int j = r_.next_has_one ? kSlots + 1 - i : i;
+    if (!p.gone[j]) {
+      lead_card = p.cards[j];
+      break;
+    }
   }
   if (level() == 3)
     for (int k = pair; k <= straight_flush; ++k)

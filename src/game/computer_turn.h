@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "card.h"
+#include "rules.h"
 
 namespace quillmoor {
 
@@ -48,8 +49,6 @@ class ComputerTurn {
   void play_chosen_set();
 
  private:
-  using CardSet = OneBased<TCard, kMaxSetSize>;
-
   void full_analysis();
   // The seat's level; anything but 2 or 3 plays as level 1.
   int level() const;
