@@ -20,7 +20,10 @@ inline constexpr int kMover = 2;
 
 inline std::string cards_text(const std::vector<TCard>& list) {
   std::string text;
-  for (const TCard& c : list) text += (text.empty() ? "" : " ") + to_text(c);
+  for (const TCard& c : list) {
+    if (!text.empty()) text += ' ';
+    text += to_text(c);
+  }
   return text;
 }
 
@@ -55,7 +58,8 @@ inline std::string sets_text(const AnalysisRecord& r, int kind) {
   for (int c = 1; c <= r.set_count[kind]; ++c) {
     std::vector<TCard> set;
     for (int j = 1; j <= set_size(kind); ++j) set.push_back(r.cand_sets[kind][c][j]);
-    text += (c == 1 ? "" : between) + cards_text(set);
+    if (c > 1) text += between;
+    text += cards_text(set);
   }
   return text;
 }
@@ -65,7 +69,10 @@ inline std::string sets_text(const AnalysisRecord& r, int kind) {
 inline std::string move_text(const GameState& before, const GameState& after, int seat) {
   if (after.pile_count > before.pile_count) {
     std::string text(kind_name(after.table_kind));
-    for (int i = 1; i <= set_size(after.table_kind); ++i) text += " " + to_text(after.table_set[i]);
+    for (int i = 1; i <= set_size(after.table_kind); ++i) {
+      text += ' ';
+      text += to_text(after.table_set[i]);
+    }
     return text;
   }
   if (after.pass_count == before.pass_count + 1 &&

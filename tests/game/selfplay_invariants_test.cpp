@@ -43,24 +43,26 @@ void expect_sound_analysis(const GameState& state, int seat) {
   OneBased<int, kSlots> in_fours_plus_one{};
   for (int k = 1; k <= kKindCount; ++k)
     for (int c = 1; c <= r.set_count[k]; ++c) {
-      CardSet set = r.cand_sets[k][c];
       const int n = set_size(k);
-      auto describe = [&] {
-        return std::string(kind_name(k)) + " " + cards_text({set.begin(), set.begin() + n});
-      };
-      for (int i = 1; i <= n; ++i) {
+      std::vector<TCard> set;
+      for (int i = 1; i <= n; ++i) set.push_back(r.cand_sets[k][c][i]);
+      auto describe = [&] { return std::string(kind_name(k)) + " " + cards_text(set); };
+      for (const TCard& card : set) {
         int slot = 0;
         for (int j = 1; j <= kSlots; ++j)
-          if (!p.gone[j] && same_card(p.cards[j], set[i])) slot = j;
+          if (!p.gone[j] && same_card(p.cards[j], card)) slot = j;
         ASSERT_NE(slot, 0) << describe() << ": a card not held by seat " << seat;
         ++in_sets[slot];
         if (k == four_plus_one) ++in_fours_plus_one[slot];
       }
-      std::sort(set.begin(), set.begin() + n,
+      std::vector<TCard> sorted = set;
+      std::sort(sorted.begin(), sorted.end(),
                 [](const TCard& a, const TCard& b) { return beats(b, a); });
-      ASSERT_EQ(std::adjacent_find(set.begin(), set.begin() + n, same_card), set.begin() + n)
+      ASSERT_EQ(std::adjacent_find(sorted.begin(), sorted.end(), same_card), sorted.end())
           << describe() << ": a card twice";
-      const int recognised = recognise_kind(set, n);
+      CardSet in_order;
+      for (int i = 1; i <= n; ++i) in_order[i] = sorted[static_cast<std::size_t>(i - 1)];
+      const int recognised = recognise_kind(in_order, n);
       EXPECT_TRUE(recognised == k || (k == flush && recognised == straight_flush))
           << describe() << ": recognised as " << kind_name(recognised);
     }
