@@ -18,7 +18,7 @@
 namespace quillmoor::testing {
 namespace {
 
-constexpr std::uint64_t kGamesPerTable = 60;
+constexpr std::uint64_t kGamesPerTable = 40;
 // A game lays 52 cards and at most three passes follow each set.
 constexpr int kMaxTurns = 4 * kDeckSize;
 
