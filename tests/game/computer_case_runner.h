@@ -27,7 +27,7 @@ inline std::string cards_text(const std::vector<TCard>& list) {
   return text;
 }
 
-// Every seat whose hand the spec leaves empty gets the lowest cards that no
+// Every seat whose hand the position leaves empty gets the lowest cards that no
 // written hand and no table card uses, as many as it holds after playing
 // played[seat - 1] cards.
 inline void fill_hands(PositionSpec& spec, const std::array<int, kSeats>& played) {
