@@ -24,7 +24,7 @@ json dealt_position(RandomSource& random, bool shuffled) {
   for (int seat = 1; seat <= kSeats; ++seat) state.players[seat].strategy = 1;
   state.pass_count = 3;
   state.pile_count = 0;
-  state.pass_log = texts::kGameStartLog;
+  state.pass_log = std::string(texts::kGameStartLog);
   return json{{"position", position_json(state)}, {"starter", state.cur_player}};
 }
 
