@@ -109,6 +109,20 @@ BENCHMARK(BM_CheckHumanPlayStraight);
 BENCHMARK(BM_CheckHumanPlaySingle);
 BENCHMARK(BM_CheckHumanPlayRefused);
 
+// The deal of a game: build the deck, shuffle it, deal and sort the hands,
+// find the starter.
+void BM_ShuffleAndDeal(benchmark::State& state) {
+  BenchTable table;
+  for (auto _ : state) {
+    table.game.init_deck();
+    table.game.shuffle_deck();
+    table.game.deal_deck();
+    table.game.get_starter();
+    benchmark::DoNotOptimize(table.game.state());
+  }
+}
+BENCHMARK(BM_ShuffleAndDeal);
+
 // A whole four-seat game: shuffle, deal and every move to the win.
 void BM_SelfPlayGame(benchmark::State& state) {
   const int level = static_cast<int>(state.range(0));

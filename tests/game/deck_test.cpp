@@ -159,6 +159,21 @@ TEST(SeededRandom, DrawsStayBelowTheBoundAndReachEveryValue) {
   EXPECT_EQ(random.below(1), 0u);
 }
 
+// below() is the remainder of the first draw under the rejection limit,
+// also when the bound changes from call to call.
+TEST(SeededRandom, BelowIsTheRemainderOfTheFirstAcceptedDraw) {
+  const std::uint32_t bounds[] = {52, 1, 2, 3, 52, 7, 1000, 52, 0x80000001u, 0xFFFFFFFFu, 52};
+  SeededRandom random(11);
+  SeededRandom twin(11);
+  for (int round = 0; round < 2000; ++round)
+    for (std::uint32_t bound : bounds) {
+      const std::uint64_t limit = UINT64_MAX - UINT64_MAX % bound;
+      std::uint64_t draw = twin.next();
+      while (draw >= limit) draw = twin.next();
+      ASSERT_EQ(random.below(bound), draw % bound) << "bound " << bound << ", round " << round;
+    }
+}
+
 struct SortCase {
   const char* name;
   const char* input;
