@@ -167,6 +167,9 @@ GameState read_position(const json& value, std::string_view name) {
   if (state.pile_count != gone_total)
     throw RequestError(field("pile_count") + ": must equal the number of gone cards, " +
                        std::to_string(gone_total) + ", got " + std::to_string(state.pile_count));
+  // Kind 0 stands only for a window where nothing has been laid yet.
+  if (state.pile_count > 0 && state.table_kind == no_kind)
+    throw RequestError(field("table_kind") + ": cards have been played, so it must be 1..9");
   state.pass_log = read_pass_log(member("pass_log"), field("pass_log"));
   read_table_set(member("table_set"), field("table_set"), state);
   // The first play of a game is made by the holder of the three of diamonds;

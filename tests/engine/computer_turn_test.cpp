@@ -144,6 +144,7 @@ std::vector<TurnCase> follow_cases() {
        analysis({{"single", singles({"3/2"})},
                  {"full_house", sets({{"5/1", "5/2", "5/3", "12/1", "12/4"}})}}),
        kPass},
+      // The straight's 8 is of hearts: the hand holds the 8 of clubs.
       {"the first flush formed beats a straight",
        seat_two_answers(5, {"7/3", "8/3", "9/3", "10/4", "11/4"},
                         {"3/1", "5/1", "7/1", "9/1", "11/1", "4/2", "6/2", "8/2", "10/2", "12/2"}),

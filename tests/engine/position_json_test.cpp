@@ -188,7 +188,16 @@ const BadPosition kBadPositions[] = {
        p["table_set"] = {"3/1", "4/1"};
      },
      "position.table_set: table_kind 1 (single) needs a set size of 1, got 2"},
-    {"table_set for no kind", [](json& p) { p["table_kind"] = 0; },
+    {"no kind after a play", [](json& p) { p["table_kind"] = 0; },
+     "position.table_kind: cards have been played, so it must be 1..9"},
+    {"table_set for no kind",
+     [](json& p) {
+       p.erase("gone");
+       p["pile_count"] = 0;
+       p["pass_count"] = 3;
+       p["cur_player"] = 1;
+       p["table_kind"] = 0;
+     },
      "position.table_set: table_kind 0 (none) needs a set size of 0, got 1"},
     {"table_set not played", [](json& p) { p["table_set"] = {"4/1"}; },
      "position.table_set: 4/1 has not been played"},
