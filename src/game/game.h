@@ -94,9 +94,10 @@ class Game {
 
   // The commit shared by the human's and the computer's plays: cards[1..n] go
   // to the pile, table_set and sel, and leave the seat's hand.
-  void lay_set(int seat, const OneBased<TCard, kMaxSetSize>& cards, int n);
+  void lay_set(int seat, OneBased<TCard, kMaxSetSize> cards, int n);
   void log_pass(int seat) { s_.pass_log += seat_digit(seat); }
   bool pass_allowed() const;
+  bool human_to_move() const;
 
   GameState s_;
   GameDisplay& display_;

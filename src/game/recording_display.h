@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "game_display.h"
@@ -21,9 +22,11 @@ struct DisplayCall {
     show_message,
     hide_table,
   };
+  DisplayCall(Kind call, int seat_arg = 0, int slot_arg = 0, std::string text_arg = {})
+      : kind(call), seat(seat_arg), slot(slot_arg), text(std::move(text_arg)) {}
   Kind kind;
-  int seat = 0;
-  int slot = 0;
+  int seat;
+  int slot;
   std::string text;
   friend bool operator==(const DisplayCall&, const DisplayCall&) = default;
 };

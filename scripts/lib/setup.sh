@@ -1,0 +1,39 @@
+# Shared by scripts/run and scripts/test: installs the Debian packages that the
+# build needs, only those that are missing.
+
+# What the build, the tests and the window need on a fresh Debian 12.
+QUILLMOOR_PACKAGES=(
+  cmake g++ make
+  libgtest-dev libbenchmark-dev nlohmann-json3-dev
+  qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation
+)
+
+die() {
+  echo "error: $*" >&2
+  exit 1
+}
+
+missing_packages() {
+  local pkg
+  for pkg in "$@"; do
+    dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || echo "$pkg"
+  done
+}
+
+ensure_packages() {
+  local missing
+  mapfile -t missing < <(missing_packages "$@")
+  [ "${#missing[@]}" -eq 0 ] && return 0
+  command -v apt-get >/dev/null || die "apt-get not found; install by hand: ${missing[*]}"
+  local sudo=()
+  if [ "$(id -u)" -ne 0 ]; then
+    command -v sudo >/dev/null || die "not root and no sudo; install by hand: ${missing[*]}"
+    sudo=(sudo)
+  fi
+  echo "Installing: ${missing[*]}"
+  "${sudo[@]}" apt-get update -qq || die "apt-get update failed"
+  DEBIAN_FRONTEND=noninteractive "${sudo[@]}" apt-get install -y -qq --no-install-recommends \
+    "${missing[@]}" || die "could not install: ${missing[*]}"
+}
+
+build_jobs() { nproc 2>/dev/null || echo 2; }

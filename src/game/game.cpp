@@ -1,0 +1,127 @@
+// The rule check of the human's sets, the end of a game, the turn order and
+// the invariants of a game in progress.
+#include "game.h"
+
+#include <algorithm>
+
+#include "rules.h"
+#include "texts.h"
+
+namespace quillmoor {
+
+Game::Game(GameDisplay& display, RandomSource& random, GameOptions options)
+    : display_(display), random_(random), options_(options) {}
+
+int Game::next_player() const { return s_.cur_player == kSeats ? 1 : s_.cur_player + 1; }
+
+int Game::prev_player() const { return s_.cur_player == 1 ? kSeats : s_.cur_player - 1; }
+
+PlayButtons Game::play_buttons() const {
+  if (s_.cur_player < 1 || s_.cur_player > kSeats) return {};
+  if (s_.players[s_.cur_player].is_human) return {s_.pass_count != 3, true, false};
+  return {false, false, true};
+}
+
+bool Game::check_human_play() {
+  const int n = s_.sel_count;
+  if (n >= 2) {
+    for (int i = 1; i <= n; ++i) s_.sort_buf[i] = s_.sel[i];
+    sort_cards(n);
+    for (int i = 1; i <= n; ++i) s_.sel[i] = s_.sort_buf[i];
+  }
+
+  const int kind = recognise_kind(s_.sel, n);
+  const bool control = s_.pass_count == 3;
+  bool legal = kind != no_kind &&
+               (control || beats_table(kind, s_.sel, s_.table_kind, s_.table_set));
+  std::string reason;
+
+  // Against a seat about to go out, a single must be the player's highest card.
+  if (legal && kind == single && s_.players[next_player()].num_played == kSlots - 1) {
+    const TCard& highest = s_.players[s_.cur_player].cards[find_largest_card(s_.cur_player)];
+    if (!same_card(highest, s_.sel[1])) {
+      legal = false;
+      reason = texts::kNotHighestCard;
+    }
+  }
+  // The opening set must hold the lowest card of the deck.
+  if (s_.pile_count == 0 && !is_lowest_card(s_.sel[1])) legal = false;
+
+  if (!legal) {
+    display_.show_message(std::string(texts::kErrorEncountered) + reason);
+    // The centre is drawn from sel: show the set to beat again.
+    if (s_.pile_count > 0) s_.sel = s_.table_set;
+  } else {
+    s_.pass_count = 0;
+    s_.table_kind = kind;
+    lay_set(s_.cur_player, s_.sel, n);
+  }
+  check_for_win(s_.cur_player);
+  return legal;
+}
+
+void Game::lay_set(int seat, CardSet cards, int n) {
+  for (int i = 1; i <= n; ++i) {
+    ++s_.pile_count;
+    s_.pile[s_.pile_count] = cards[i];
+    s_.sel[i] = cards[i];
+    s_.table_set[i] = cards[i];
+  }
+  TPlayer& p = s_.players[seat];
+  for (int i = 1; i <= n; ++i)
+    for (int j = 1; j <= kSlots; ++j)
+      if (same_card(p.cards[j], cards[i])) p.gone[j] = true;
+  p.num_played += n;
+}
+
+void Game::check_for_win(int seat) {
+  if (s_.players[seat].num_played != kSlots) return;
+  display_.show_message(std::string(texts::kPlayer) + seat_digit(s_.cur_player) +
+                        std::string(texts::kWins));
+  display_.hide_table();
+  s_.game_mode = 0;
+  display_.update_menus();
+}
+
+void Game::set_seat_area(int seat, TRect area, bool horizontal) {
+  s_.players[seat].area = area;
+  s_.players[seat].horizontal = horizontal;
+}
+
+void Game::toggle_cheat_mode() {
+  for (TPlayer& p : s_.players)
+    if (!p.is_human) p.painted = false;
+  s_.cheat_mode = !s_.cheat_mode;
+}
+
+std::string Game::consistency_error() const {
+  if (s_.cur_player < 1 || s_.cur_player > kSeats) return "cur_player is not a seat";
+  if (s_.pass_count < 0 || s_.pass_count > 3) return "pass_count is not 0..3";
+
+  OneBased<int, kDeckSize> seen{};
+  int played = 0;
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    const TPlayer& p = s_.players[seat];
+    const int gone = static_cast<int>(std::count(p.gone.begin(), p.gone.end(), true));
+    if (gone != p.num_played)
+      return "seat " + std::to_string(seat) + ": num_played differs from its gone flags";
+    played += gone;
+    for (const TCard& c : p.cards) {
+      if (!is_real_card(c)) return "seat " + std::to_string(seat) + " holds no real card";
+      ++seen[(c.suit - 1) * kSlots + (c.value - kLowestValue) + 1];
+    }
+  }
+  if (played != s_.pile_count) return "pile_count differs from the cards played";
+  for (int k = 1; k <= kDeckSize; ++k)
+    if (seen[k] != 1) return "the hands do not hold every card of the deck once";
+  for (int k = 1; k <= s_.pile_count; ++k) {
+    bool found_gone = false;
+    for (const TPlayer& p : s_.players)
+      for (int j = 1; j <= kSlots; ++j)
+        if (p.gone[j] && same_card(p.cards[j], s_.pile[k])) found_gone = true;
+    if (!found_gone) return "the pile holds a card that was not played";
+  }
+  return "";
+}
+
+}  // namespace quillmoor

@@ -1,0 +1,38 @@
+// The rectangles of the cards in the hands, from each seat's strip.
+#include "game.h"
+
+namespace quillmoor {
+
+namespace {
+constexpr int kCardWidth = 53;
+constexpr int kCardHeight = 75;
+constexpr int kStep = 28;
+constexpr int kRaise = 10;
+}  // namespace
+
+void Game::calc_card_areas(int seat) {
+  const int first = seat == 0 ? 1 : seat;
+  const int last = seat == 0 ? kSeats : seat;
+  for (int s = first; s <= last; ++s) {
+    TPlayer& p = s_.players[s];
+    int x = p.area.left;
+    int y = p.area.top + (p.is_human ? kRaise : 0);
+    // Cards still held close up: a gone card leaves no gap.
+    for (int slot = 1; slot <= kSlots; ++slot) {
+      TCard& card = p.cards[slot];
+      if (p.gone[slot]) {
+        card.area = kParkedRect;
+        continue;
+      }
+      TRect& a = card.area;
+      a.left = x;
+      a.top = y;
+      if (card.selected) (p.horizontal ? a.top : a.left) -= kRaise;
+      a.right = a.left + (p.horizontal ? kCardWidth : kCardHeight);
+      a.bottom = a.top + (p.horizontal ? kCardHeight : kCardWidth);
+      (p.horizontal ? x : y) += kStep;
+    }
+  }
+}
+
+}  // namespace quillmoor

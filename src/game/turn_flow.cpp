@@ -1,0 +1,141 @@
+// Start Play and the commands of the table: card clicks, Play, Pass, Continue.
+#include "computer_turn.h"
+#include "game.h"
+#include "texts.h"
+
+namespace quillmoor {
+
+void Game::start_play() {
+  s_.game_mode = 1;
+  display_.update_menus();
+  init_deck();
+  shuffle_deck();
+  deal_deck();
+  for (int seat = 1; seat <= kSeats; ++seat)
+    s_.players[seat].is_human = seat == options_.human_seat;
+  display_.init_areas();
+  display_.calc_card_areas(0);
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    display_.show_seat_labels(seat);
+    s_.players[seat].painted = false;
+    s_.players[seat].strategy = options_.levels[static_cast<std::size_t>(seat - 1)];
+  }
+  get_starter();
+  s_.pass_count = 3;
+  s_.pile_count = 0;
+  s_.pass_log = texts::kGameStartLog;
+  for (int seat = 1; seat <= kSeats; ++seat) display_.update_play_screen(seat, 0);
+  display_.update_playmenu();
+  if (!s_.players[s_.cur_player].is_human) computer_play(s_.cur_player);
+}
+
+bool Game::human_to_move() const {
+  return s_.game_mode == 1 && s_.cur_player >= 1 && s_.cur_player <= kSeats &&
+         s_.players[s_.cur_player].is_human;
+}
+
+void Game::on_card_click(int tag) {
+  if (tag < 1 || tag > kDeckSize || !human_to_move()) return;
+  int seat = 0;
+  for (int rest = tag; rest > 0; rest -= kSlots) ++seat;
+  const int slot = tag - kSlots * (seat - 1);
+  if (seat != s_.cur_player) return;
+  TCard& card = s_.players[seat].cards[slot];
+  card.selected = !card.selected;
+  display_.update_play_screen(s_.cur_player, slot);
+}
+
+void Game::reset_selected(int seat) {
+  for (TCard& card : s_.players[seat].cards) card.selected = false;
+}
+
+int Game::find_largest_card(int seat) const {
+  const TPlayer& p = s_.players[seat];
+  for (int slot = kSlots; slot >= 1; --slot)
+    if (!p.gone[slot]) return slot;
+  return 0;
+}
+
+bool Game::human_play() {
+  if (!human_to_move()) return false;
+  const int seat = s_.cur_player;
+  TPlayer& p = s_.players[seat];
+
+  int selected = 0;
+  for (const TCard& card : p.cards) selected += card.selected ? 1 : 0;
+  // sel holds five cards; a larger selection is refused before it is copied.
+  if (selected > kMaxSetSize) {
+    reset_selected(seat);
+    display_.show_message(std::string(texts::kErrorEncountered));
+    display_.update_play_screen(seat, 0);
+    return false;
+  }
+
+  s_.sel_count = 0;
+  for (int slot = 1; slot <= kSlots; ++slot)
+    if (p.cards[slot].selected) s_.sel[++s_.sel_count] = p.cards[slot];
+  reset_selected(seat);
+
+  const bool accepted = check_human_play();
+  // A winning play ends the command: the title screen is already up.
+  if (s_.game_mode == 0) return accepted;
+  if (accepted) {
+    s_.pass_log.clear();
+    s_.cur_player = next_player();
+  }
+  display_.update_play_screen(seat, 0);
+  return accepted;
+}
+
+void Game::play_selected() {
+  if (human_play() && s_.game_mode == 1 && !s_.players[s_.cur_player].is_human)
+    computer_play(s_.cur_player);
+}
+
+bool Game::pass_allowed() const {
+  const TPlayer& next = s_.players[next_player()];
+  // Against a seat about to go out, the human may not pass while holding a
+  // single that beats both that seat's last card and the single on the table.
+  if (next.num_played == kSlots - 1 && s_.table_kind == single) {
+    const TCard& highest = s_.players[s_.cur_player].cards[find_largest_card(s_.cur_player)];
+    const TCard& last = next.cards[find_largest_card(next_player())];
+    if (beats(highest, last) && beats(highest, s_.table_set[1])) return false;
+  }
+  return s_.pass_count < 3;
+}
+
+bool Game::human_pass() {
+  if (!human_to_move()) return false;
+  const bool allowed = pass_allowed();
+  if (allowed) {
+    ++s_.pass_count;
+    log_pass(s_.cur_player);
+  }
+  const int seat = s_.cur_player;
+  reset_selected(seat);
+  if (allowed)
+    s_.cur_player = next_player();
+  else
+    display_.show_message(std::string(texts::kCannotPass));
+  display_.update_play_screen(seat, 0);
+  return allowed;
+}
+
+void Game::pass_turn() {
+  if (human_pass() && !s_.players[s_.cur_player].is_human) computer_play(s_.cur_player);
+}
+
+void Game::continue_turn() {
+  if (s_.game_mode != 1 || s_.cur_player < 1 || s_.players[s_.cur_player].is_human) return;
+  s_.cur_player = next_player();
+  if (!s_.players[s_.cur_player].is_human) {
+    computer_play(s_.cur_player);
+  } else {
+    display_.update_play_screen(s_.cur_player, 0);
+    display_.update_playmenu();
+  }
+}
+
+void Game::computer_play(int seat) { ComputerTurn(*this, seat).run(); }
+
+}  // namespace quillmoor

@@ -1,0 +1,251 @@
+#include <gtest/gtest.h>
+
+#include "game_fixture.h"
+
+namespace quillmoor {
+namespace {
+
+using testing::card;
+using testing::PositionSpec;
+
+// The first seed from `from` whose deal gives the first turn to `seat`.
+std::uint64_t seed_where_starter_is(int seat, std::uint64_t from = 1) {
+  for (std::uint64_t seed = from;; ++seed) {
+    SeededRandom random(seed);
+    NullDisplay display;
+    Game game(display, random);
+    game.init_deck();
+    game.shuffle_deck();
+    game.deal_deck();
+    game.get_starter();
+    if (game.state().cur_player == seat) return seed;
+  }
+}
+
+TEST(StartPlay, CallsTheTableInOrderAndGivesTheHumanStarterControl) {
+  RecordingDisplay display;
+  SeededRandom random(seed_where_starter_is(kHumanSeat));
+  Game game(display, random);
+  bool humans_known_at_layout = false;
+  display.on_call = [&](const DisplayCall& call) {
+    if (call.kind == DisplayCall::init_areas)
+      humans_known_at_layout = game.player(4).is_human && !game.player(1).is_human &&
+                               !game.player(2).is_human && !game.player(3).is_human;
+  };
+  game.start_play();
+
+  const std::vector<DisplayCall> expected = {
+      {DisplayCall::update_menus},
+      {DisplayCall::init_areas},
+      {DisplayCall::calc_card_areas, 0},
+      {DisplayCall::show_seat_labels, 1},
+      {DisplayCall::show_seat_labels, 2},
+      {DisplayCall::show_seat_labels, 3},
+      {DisplayCall::show_seat_labels, 4},
+      {DisplayCall::update_play_screen, 1, 0},
+      {DisplayCall::update_play_screen, 2, 0},
+      {DisplayCall::update_play_screen, 3, 0},
+      {DisplayCall::update_play_screen, 4, 0},
+      {DisplayCall::update_playmenu},
+  };
+  EXPECT_EQ(display.calls(), expected);
+  EXPECT_TRUE(humans_known_at_layout);
+
+  const GameState& s = game.state();
+  EXPECT_EQ(s.game_mode, 1);
+  EXPECT_EQ(s.cur_player, 4);
+  EXPECT_EQ(s.pass_count, 3);
+  EXPECT_EQ(s.pile_count, 0);
+  EXPECT_EQ(s.pass_log, "s");
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    EXPECT_EQ(game.player(seat).strategy, 1);
+    EXPECT_FALSE(game.player(seat).painted);
+    EXPECT_EQ(game.player(seat).num_played, 0);
+  }
+  EXPECT_EQ(game.play_buttons(), (PlayButtons{false, true, false}));
+  EXPECT_EQ(game.consistency_error(), "");
+}
+
+TEST(StartPlay, AComputerStarterOpensAtOnce) {
+  RecordingDisplay display;
+  const std::uint64_t seed = seed_where_starter_is(2);
+  SeededRandom random(seed);
+  Game game(display, random);
+  game.start_play();
+
+  const GameState& s = game.state();
+  EXPECT_EQ(s.cur_player, 2);
+  ASSERT_GT(s.pile_count, 0);
+  bool opened_with_lowest_card = false;
+  for (int k = 1; k <= s.pile_count; ++k) opened_with_lowest_card |= is_lowest_card(s.pile[k]);
+  EXPECT_TRUE(opened_with_lowest_card);
+  EXPECT_EQ(game.player(2).num_played, s.pile_count);
+  EXPECT_EQ(game.play_buttons(), (PlayButtons{false, false, true}));
+  // After the opening's table updates comes the computer's turn.
+  const auto& calls = display.calls();
+  ASSERT_GE(calls.size(), 14u);
+  EXPECT_EQ(calls[11], (DisplayCall{DisplayCall::update_playmenu}));
+  EXPECT_EQ(calls[12], (DisplayCall{DisplayCall::update_playmenu}));
+  EXPECT_EQ(calls[13], (DisplayCall{DisplayCall::update_play_screen, 2, 0}));
+  EXPECT_EQ(game.consistency_error(), "");
+}
+
+TEST(StartPlay, ASecondGameDealsAnewAndKeepsCheatMode) {
+  RecordingDisplay display;
+  SeededRandom random(seed_where_starter_is(kHumanSeat));
+  Game game(display, random);
+  game.start_play();
+  const auto first_hand = game.player(4).cards;
+  game.toggle_cheat_mode();
+  game.start_play();
+  EXPECT_NE(game.player(4).cards, first_hand);
+  EXPECT_TRUE(game.state().cheat_mode);
+  EXPECT_TRUE(is_lowest_card(game.player(game.state().cur_player).cards[1]));
+}
+
+TEST(TurnOrder, NextAndPreviousWrapAroundTheTable) {
+  NullDisplay display;
+  SeededRandom random(1);
+  Game game(display, random);
+  const int next[] = {0, 2, 3, 4, 1};
+  const int prev[] = {0, 4, 1, 2, 3};
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    GameState s;
+    s.cur_player = seat;
+    game.load_position(s);
+    EXPECT_EQ(game.next_player(), next[seat]);
+    EXPECT_EQ(game.prev_player(), prev[seat]);
+    EXPECT_EQ(game.state().cur_player, seat);
+  }
+}
+
+class TurnFlow : public testing::GameFixture {};
+
+struct PassCase {
+  const char* name;
+  const char* next_seat_holds;
+  const char* human_holds;
+  int table_kind;
+  const char* table;
+  int pass_count;
+  bool allowed;
+};
+
+TEST_F(TurnFlow, PassFollowsTheOneCardRuleAndControl) {
+  const PassCase cases[] = {
+      {"highest card beats the last card and the table", "13/1", "4/4 6/4 13/3", single, "9/2",
+       1, false},
+      {"highest card lower than the last card", "13/1", "4/4 6/4 12/4", single, "9/2", 1, true},
+      {"nothing beats the single on the table", "13/1", "4/4 6/4 13/3", single, "15/2", 1, true},
+      {"a pair on the table", "13/1", "4/4 6/4 13/3", pair, "9/2 9/3", 1, true},
+      {"next seat holds more than one card", "13/1 5/2", "4/4 6/4 13/3", single, "9/2", 1,
+       true},
+      {"with control", "13/1 5/2", "4/4 6/4 13/3", single, "9/2", 3, false},
+  };
+  for (const PassCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    PositionSpec spec;
+    spec.held = {c.next_seat_holds, "4/2 6/2", "4/3 6/3", c.human_holds};
+    spec.table = c.table;
+    spec.table_kind = c.table_kind;
+    spec.pass_count = c.pass_count;
+    spec.pass_log = c.pass_count == 3 ? "123" : "2";
+    spec.cur_player = 4;
+    load(spec);
+    select("4/4");
+
+    EXPECT_EQ(game.human_pass(), c.allowed);
+
+    const GameState& s = game.state();
+    EXPECT_FALSE(any_selected(kHumanSeat));
+    if (c.allowed) {
+      EXPECT_EQ(s.pass_count, c.pass_count + 1);
+      EXPECT_EQ(s.pass_log, "24");
+      EXPECT_EQ(s.cur_player, 1);
+      EXPECT_TRUE(display.messages().empty());
+    } else {
+      EXPECT_EQ(s.pass_count, c.pass_count);
+      EXPECT_EQ(s.pass_log, spec.pass_log);
+      EXPECT_EQ(s.cur_player, 4);
+      EXPECT_EQ(display.messages(), std::vector<std::string>{"You cannot pass"});
+    }
+    EXPECT_EQ(display.calls().back(), (DisplayCall{DisplayCall::update_play_screen, 4, 0}));
+  }
+}
+
+TEST_F(TurnFlow, ContinueBackToTheHumanRedrawsAndSetsTheButtons) {
+  for (int pass_count : {1, 3}) {
+    PositionSpec spec;
+    spec.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "4/4 6/4"};
+    spec.table = "9/2";
+    spec.table_kind = single;
+    spec.pass_count = pass_count;
+    spec.pass_log = pass_count == 3 ? "123" : "3";
+    spec.cur_player = 3;
+    load(spec);
+    game.continue_turn();
+    EXPECT_EQ(game.state().cur_player, 4);
+    const std::vector<DisplayCall> expected = {{DisplayCall::update_play_screen, 4, 0},
+                                               {DisplayCall::update_playmenu}};
+    EXPECT_EQ(display.calls(), expected);
+    EXPECT_EQ(game.play_buttons(), (PlayButtons{pass_count != 3, true, false}));
+  }
+}
+
+TEST(TurnFlowAllComputers, ContinueAloneMovesTheTurnAroundTheTable) {
+  RecordingDisplay display;
+  SeededRandom random(11);
+  Game game(display, random, GameOptions{0, {1, 1, 1, 1}});
+  game.start_play();
+  int expected = game.state().cur_player;
+  for (int step = 0; step < 8 && game.state().game_mode == 1; ++step) {
+    const int pile_before = game.state().pile_count;
+    game.continue_turn();
+    expected = expected % kSeats + 1;
+    EXPECT_EQ(game.state().cur_player, expected);
+    // Each computer seat either laid cards or passed.
+    EXPECT_TRUE(game.state().pile_count > pile_before || game.state().pass_count > 0);
+    EXPECT_EQ(game.consistency_error(), "");
+  }
+}
+
+TEST_F(TurnFlow, CardClicksSelectOnlyTheHumansCardsOnItsTurn) {
+  PositionSpec spec;
+  spec.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "4/4 6/4 14/2"};
+  spec.table = "9/2";
+  spec.table_kind = single;
+  spec.cur_player = 4;
+  load(spec);
+
+  click(4, "14/2");
+  EXPECT_TRUE(game.player(4).cards[slot_of(4, "14/2")].selected);
+  EXPECT_EQ(display.calls().back(),
+            (DisplayCall{DisplayCall::update_play_screen, 4, slot_of(4, "14/2")}));
+  click(4, "14/2");
+  EXPECT_FALSE(any_selected(4));
+
+  display.clear();
+  click(1, "4/1");  // a computer seat's card
+  EXPECT_FALSE(any_selected(1));
+  game.on_card_click(0);
+  game.on_card_click(53);
+  EXPECT_TRUE(display.calls().empty());
+
+  spec.cur_player = 3;  // while a computer seat has the turn
+  load(spec);
+  click(4, "14/2");
+  EXPECT_FALSE(any_selected(4));
+  EXPECT_TRUE(display.calls().empty());
+}
+
+TEST_F(TurnFlow, LastCardOfSeatFourIsItsHighestSlot) {
+  PositionSpec spec;
+  spec.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "4/4 6/4 14/2"};
+  spec.cur_player = 4;
+  load(spec);
+  EXPECT_EQ(game.find_largest_card(4), slot_of(4, "14/2"));
+  EXPECT_EQ(game.find_largest_card(1), slot_of(1, "6/1"));
+}
+
+}  // namespace
+}  // namespace quillmoor
