@@ -43,6 +43,20 @@ QLabel* make_label(QWidget* parent, const char* name, QRect geometry, const QStr
   return label;
 }
 
+// The title's labels were designed around a narrower system font; where our
+// font needs more room they widen to show their whole caption, a
+// right-aligned one keeping its right edge.
+void widen_to_caption(QLabel* label) {
+  const int needed = label->fontMetrics().horizontalAdvance(label->text());
+  if (needed <= label->width()) return;
+  QRect wider = label->geometry();
+  if (label->alignment().testFlag(Qt::AlignRight))
+    wider.setLeft(wider.right() + 1 - needed);
+  else
+    wider.setWidth(needed);
+  label->setGeometry(wider);
+}
+
 QPushButton* make_button(QWidget* parent, const char* name, QRect geometry, const QString& caption,
                          bool enabled) {
   auto* button = new QPushButton(caption, parent);
@@ -99,7 +113,9 @@ void TfrmMain::create_title_panel() {
   QLabel* soon = make_label(pnlTitle_, "Label2", {373, 61, 164, 13},
                             QStringLiteral("(proper title graphics coming soon!)"));
   soon->setAlignment(Qt::AlignRight | Qt::AlignTop);
-  make_label(pnlTitle_, "lblVersion", {2, 61, 65, 13}, QStringLiteral("Version 0.31a"));
+  QLabel* version =
+      make_label(pnlTitle_, "lblVersion", {2, 61, 65, 13}, QStringLiteral("Version 0.31a"));
+  for (QLabel* label : {title, soon, version}) widen_to_caption(label);
 }
 
 // Buttons are created in their tab order, which Qt's focus chain follows.

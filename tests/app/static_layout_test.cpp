@@ -39,9 +39,6 @@ struct DesignedControl {
 TEST_F(StaticLayoutTest, DesignedControlsHaveTheirPlacesCaptionsAndStates) {
   const DesignedControl controls[] = {
       {"pnlTitle", {21, 15, 548, 82}, nullptr, true},
-      {"lblTitle", {2, 5, 531, 52}, "Quillmoor for Win95", true},
-      {"Label2", {373, 61, 164, 13}, "(proper title graphics coming soon!)", true},
-      {"lblVersion", {2, 61, 65, 13}, "Version 0.31a", true},
       {"grpMainMenu", {117, 127, 244, 106}, nullptr, true},
       {"butHelp", {9, 73, 230, 25}, "Help: Submitting Bug Reports", true},
       {"butHOF", {9, 41, 230, 25}, "Hall of Fame", false},
@@ -63,6 +60,36 @@ TEST_F(StaticLayoutTest, DesignedControlsHaveTheirPlacesCaptionsAndStates) {
     if (auto* push = qobject_cast<QPushButton*>(widget)) {
       EXPECT_EQ(push->text(), c.caption) << c.name;
     }
+  }
+}
+
+struct TitleLabel {
+  const char* name;
+  QRect designed;
+  const char* caption;
+};
+
+// A title label keeps its designed place and grows only where our font needs
+// more room than the designed width.
+TEST_F(StaticLayoutTest, TitleLabelsShowTheirWholeCaptionsAtTheirDesignedPlaces) {
+  const TitleLabel labels[] = {
+      {"lblTitle", {2, 5, 531, 52}, "Quillmoor for Win95"},
+      {"Label2", {373, 61, 164, 13}, "(proper title graphics coming soon!)"},
+      {"lblVersion", {2, 61, 65, 13}, "Version 0.31a"},
+  };
+  for (const TitleLabel& l : labels) {
+    auto* label = control<QLabel>(l.name);
+    ASSERT_NE(label, nullptr);
+    EXPECT_EQ(label->text(), l.caption);
+    const int needed = label->fontMetrics().horizontalAdvance(label->text());
+    const QRect at = label->geometry();
+    EXPECT_EQ(at.width(), std::max(needed, l.designed.width())) << l.name;
+    EXPECT_EQ(at.top(), l.designed.top()) << l.name;
+    EXPECT_EQ(at.height(), l.designed.height()) << l.name;
+    if (label->alignment().testFlag(Qt::AlignRight))
+      EXPECT_EQ(at.right(), l.designed.right()) << l.name;
+    else
+      EXPECT_EQ(at.left(), l.designed.left()) << l.name;
   }
 }
 
