@@ -71,10 +71,12 @@ TEST_F(PlayTest, ClicksOnComputerCardsChangeNothing) {
 TEST_F(PlayTest, RefusedPlayShowsItsMessageAndLowersTheSelection) {
   click(button("butPlay"));  // nothing selected
   ASSERT_EQ(dialogs.messages.size(), 1u);
+  EXPECT_EQ(dialogs.messages[0], "Error encountered!");
   EXPECT_EQ(state().cur_player, kHumanSeat);
   click_card(13);
   click(button("butPlay"));  // the opening play must hold the three of diamonds
   ASSERT_EQ(dialogs.messages.size(), 2u);
+  EXPECT_EQ(dialogs.messages[1], "Error encountered!");
   EXPECT_EQ(card(4, 13)->y(), 335);
   EXPECT_TRUE(buttons_are(true, false, false));
 }
