@@ -27,7 +27,9 @@ struct TCard {
   friend constexpr bool operator==(const TCard&, const TCard&) = default;
 };
 
-constexpr TCard make_card(int value, int suit) { return TCard{value, suit, {}, false}; }
+constexpr TCard make_card(int value, int suit) {
+  return TCard{value, suit, {}, false};
+}
 
 // The card order: by value, then by suit. It is total within one deck.
 constexpr bool beats(const TCard& a, const TCard& b) {
@@ -39,7 +41,9 @@ constexpr bool same_card(const TCard& a, const TCard& b) {
   return a.value == b.value && a.suit == b.suit;
 }
 
-constexpr bool is_lowest_card(const TCard& c) { return c.value == kLowestValue && c.suit == 1; }
+constexpr bool is_lowest_card(const TCard& c) {
+  return c.value == kLowestValue && c.suit == 1;
+}
 
 constexpr bool is_real_card(const TCard& c) {
   return c.value >= kLowestValue && c.value <= kHighestValue && c.suit >= 1 && c.suit <= kSuitCount;
@@ -49,11 +53,11 @@ struct TPlayer {
   OneBased<TCard, kSlots> cards;  // sorted at the deal and never re-ordered
   OneBased<bool, kSlots> gone;    // the card in that slot has been played
   bool is_human = false;
-  TRect area;                     // the strip of the table holding this hand
-  bool horizontal = false;        // laid out left to right (seats 2 and 4)
-  std::int32_t num_played = 0;    // 0..13; 13 means the seat has won
-  bool painted = false;           // the hand's pictures are up to date
-  std::int32_t strategy = 0;      // the computer player's level, 1..3
+  TRect area;                   // the strip of the table holding this hand
+  bool horizontal = false;      // laid out left to right (seats 2 and 4)
+  std::int32_t num_played = 0;  // 0..13; 13 means the seat has won
+  bool painted = false;         // the hand's pictures are up to date
+  std::int32_t strategy = 0;    // the computer player's level, 1..3
 };
 
 }  // namespace quillmoor

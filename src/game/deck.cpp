@@ -13,7 +13,9 @@ void sort_cards(OneBased<TCard, kSlots>& buf, int n) {
       if (beats(buf[j], buf[j + 1])) std::swap(buf[j], buf[j + 1]);
 }
 
-void Game::sort_cards(int n) { quillmoor::sort_cards(s_.sort_buf, n); }
+void Game::sort_cards(int n) {
+  quillmoor::sort_cards(s_.sort_buf, n);
+}
 
 void Game::init_deck() {
   int k = 0;

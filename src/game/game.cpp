@@ -12,9 +12,13 @@ namespace quillmoor {
 Game::Game(GameDisplay& display, RandomSource& random, GameOptions options)
     : display_(display), random_(random), options_(options) {}
 
-int Game::next_player() const { return s_.cur_player == kSeats ? 1 : s_.cur_player + 1; }
+int Game::next_player() const {
+  return s_.cur_player == kSeats ? 1 : s_.cur_player + 1;
+}
 
-int Game::prev_player() const { return s_.cur_player == 1 ? kSeats : s_.cur_player - 1; }
+int Game::prev_player() const {
+  return s_.cur_player == 1 ? kSeats : s_.cur_player - 1;
+}
 
 PlayButtons Game::play_buttons() const {
   if (s_.cur_player < 1 || s_.cur_player > kSeats) return {};
@@ -32,8 +36,8 @@ bool Game::check_human_play() {
 
   const int kind = recognise_kind(s_.sel, n);
   const bool control = s_.pass_count == 3;
-  bool legal = kind != no_kind &&
-               (control || beats_table(kind, s_.sel, s_.table_kind, s_.table_set));
+  bool legal =
+      kind != no_kind && (control || beats_table(kind, s_.sel, s_.table_kind, s_.table_set));
   std::string reason;
 
   // Against a seat about to go out, a single must be the player's highest card.

@@ -136,6 +136,8 @@ void Game::continue_turn() {
   }
 }
 
-void Game::computer_play(int seat) { ComputerTurn(*this, seat).run(); }
+void Game::computer_play(int seat) {
+  ComputerTurn(*this, seat).run();
+}
 
 }  // namespace quillmoor

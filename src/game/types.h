@@ -17,8 +17,8 @@ inline constexpr int kDeckSize = 52;
 inline constexpr int kMaxSetSize = 5;
 inline constexpr int kHumanSeat = 4;
 
-inline constexpr int kLowestValue = 3;   // the three
-inline constexpr int kHighestValue = 15; // the two
+inline constexpr int kLowestValue = 3;    // the three
+inline constexpr int kHighestValue = 15;  // the two
 inline constexpr int kAce = 14;
 inline constexpr int kSuitCount = 4;
 
@@ -60,16 +60,20 @@ enum PlayKind : std::int32_t {
 inline constexpr int kKindCount = 9;
 
 // Cards in a set of the kind: k for kinds 1..4, five for the five-card kinds.
-constexpr int set_size(int kind) { return kind <= four ? kind : kMaxSetSize; }
+constexpr int set_size(int kind) {
+  return kind <= four ? kind : kMaxSetSize;
+}
 
 constexpr std::string_view kind_name(int kind) {
   constexpr std::array<std::string_view, kKindCount + 1> names = {
-      "none",  "single",     "pair",          "triple",        "four",
-      "straight", "flush", "full_house", "four_plus_one", "straight_flush"};
+      "none",     "single", "pair",       "triple",        "four",
+      "straight", "flush",  "full_house", "four_plus_one", "straight_flush"};
   return kind >= 0 && kind <= kKindCount ? names[static_cast<std::size_t>(kind)] : "";
 }
 
 // Seats are written in texts as "Player " and one digit.
-constexpr char seat_digit(int seat) { return static_cast<char>('0' + seat); }
+constexpr char seat_digit(int seat) {
+  return static_cast<char>('0' + seat);
+}
 
 }  // namespace quillmoor

@@ -42,10 +42,14 @@ TEST(PlayKinds, NumbersNamesAndSizes) {
     const char* name;
     int size;
   } cases[] = {
-      {single, "single", 1},         {pair, "pair", 2},
-      {triple, "triple", 3},         {four, "four", 4},
-      {straight, "straight", 5},     {flush, "flush", 5},
-      {full_house, "full_house", 5}, {four_plus_one, "four_plus_one", 5},
+      {single, "single", 1},
+      {pair, "pair", 2},
+      {triple, "triple", 3},
+      {four, "four", 4},
+      {straight, "straight", 5},
+      {flush, "flush", 5},
+      {full_house, "full_house", 5},
+      {four_plus_one, "four_plus_one", 5},
       {straight_flush, "straight_flush", 5},
   };
   int number = 1;

@@ -1,9 +1,10 @@
+#include "game/deck.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <vector>
 
-#include "game/deck.h"
 #include "game/game.h"
 #include "game/recording_display.h"
 #include "position_builder.h"
@@ -103,7 +104,8 @@ TEST(Shuffle, MakesFiveHundredExchangesOfTwoDistinctPositionsFromItsDraws) {
   auto replayed = before;
   for (int i = 0; i < 500; ++i) {
     EXPECT_NE(a[static_cast<std::size_t>(i)], b[static_cast<std::size_t>(i)]);
-    std::swap(replayed[a[static_cast<std::size_t>(i)] + 1], replayed[b[static_cast<std::size_t>(i)] + 1]);
+    std::swap(replayed[a[static_cast<std::size_t>(i)] + 1],
+              replayed[b[static_cast<std::size_t>(i)] + 1]);
   }
   EXPECT_EQ(replayed, game.state().deck);
   EXPECT_NE(before, game.state().deck);

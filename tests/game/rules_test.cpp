@@ -1,6 +1,7 @@
+#include "game/rules.h"
+
 #include <gtest/gtest.h>
 
-#include "game/rules.h"
 #include "position_builder.h"
 
 namespace quillmoor {
@@ -89,8 +90,8 @@ TEST(BeatsTable, WithinAndAcrossKinds) {
        "14/1 14/2 14/3 15/1 15/2", true},
       {"straight flush on four plus one", straight_flush, "3/2 4/2 5/2 6/2 7/2", four_plus_one,
        "14/1 14/2 14/3 14/4 15/1", true},
-      {"four plus one on straight flush", four_plus_one, "14/1 14/2 14/3 14/4 15/1",
-       straight_flush, "3/2 4/2 5/2 6/2 7/2", false},
+      {"four plus one on straight flush", four_plus_one, "14/1 14/2 14/3 14/4 15/1", straight_flush,
+       "3/2 4/2 5/2 6/2 7/2", false},
       {"full house by position 3", full_house, "5/1 5/2 12/1 12/3 12/4", full_house,
        "9/1 9/2 9/3 10/1 10/2", true},
       {"full house by position 3, lower", full_house, "5/1 5/2 5/3 12/1 12/4", full_house,
@@ -114,8 +115,8 @@ TEST(BeatsTable, FlushAgainstFlushComparesPositionsFromTheTopDown) {
   EXPECT_TRUE(beats_table(flush, low_top_high, flush, high_run));
   EXPECT_TRUE(beats_table(flush, high_run, flush, low_top_high));
   // The same five values never beat, whatever the suits.
-  EXPECT_FALSE(
-      beats_table(flush, card_set("3/4 5/4 7/4 9/4 11/4"), flush, card_set("3/1 5/1 7/1 9/1 11/1")));
+  EXPECT_FALSE(beats_table(flush, card_set("3/4 5/4 7/4 9/4 11/4"), flush,
+                           card_set("3/1 5/1 7/1 9/1 11/1")));
   // Lower at every position.
   EXPECT_FALSE(
       beats_table(flush, card_set("3/4 4/4 5/4 6/4 8/4"), flush, card_set("4/1 5/1 6/1 7/1 9/1")));

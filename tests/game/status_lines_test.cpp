@@ -1,6 +1,7 @@
+#include "game/status_lines.h"
+
 #include <gtest/gtest.h>
 
-#include "game/status_lines.h"
 #include "position_builder.h"
 
 namespace quillmoor {
@@ -28,8 +29,8 @@ TEST(StatusLines, EveryTextOfTheTable) {
        "It's your turn. This was the last card played:", ""},
       {"computer just passed on a pair", 2, 1, "12", true,
        "This was the last set of cards played:", "Player 1 passed; Player 2 passed"},
-      {"computer just passed on a single", 1, 0, "1", false, "This was the last card played:",
-       "Player 1 passed"},
+      {"computer just passed on a single", 1, 0, "1", false,
+       "This was the last card played:", "Player 1 passed"},
       {"computer led with control", 1, 3, "", true, "Player 1 has control and has played:", ""},
       {"computer followed", 3, 0, "", false, "Player 3 has played:", ""},
       {"computer opened the game", 2, 3, "s", true, "Player 2 has control and has played:", ""},

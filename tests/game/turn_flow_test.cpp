@@ -133,13 +133,12 @@ struct PassCase {
 
 TEST_F(TurnFlow, PassFollowsTheOneCardRuleAndControl) {
   const PassCase cases[] = {
-      {"highest card beats the last card and the table", "13/1", "4/4 6/4 13/3", single, "9/2",
-       1, false},
+      {"highest card beats the last card and the table", "13/1", "4/4 6/4 13/3", single, "9/2", 1,
+       false},
       {"highest card lower than the last card", "13/1", "4/4 6/4 12/4", single, "9/2", 1, true},
       {"nothing beats the single on the table", "13/1", "4/4 6/4 13/3", single, "15/2", 1, true},
       {"a pair on the table", "13/1", "4/4 6/4 13/3", pair, "9/2 9/3", 1, true},
-      {"next seat holds more than one card", "13/1 5/2", "4/4 6/4 13/3", single, "9/2", 1,
-       true},
+      {"next seat holds more than one card", "13/1 5/2", "4/4 6/4 13/3", single, "9/2", 1, true},
       {"with control", "13/1 5/2", "4/4 6/4 13/3", single, "9/2", 3, false},
   };
   for (const PassCase& c : cases) {
