@@ -2,7 +2,10 @@
 // the one move it makes from them. The object lives for one turn.
 #pragma once
 
+#include <optional>
+
 #include "card.h"
+#include "rules.h"
 
 namespace quillmoor {
 
@@ -47,6 +50,24 @@ class ComputerTurn {
 
  private:
   void full_analysis();
+  // The seat's level; anything but 2 or 3 plays as level 1.
+  int level() const;
+  bool other_seat_has_played_more_than(int count) const;
+  int max_group_value() const;
+  TCard& single_entry(int i) { return r_.cand_sets[single][i][1]; }
+
+  void find_singles();
+  void find_groups(int size);
+  void join_groups(int kind);
+  std::optional<TCard> fifth_card_for(int i, const CardSet& four);
+  void find_flushes();
+  void find_straights();
+
+  // Takes into chosen_set the first candidate of the kind whose card at
+  // position p beats the table's card there.
+  bool choose_first_beating(int kind, int p);
+  bool choose_first_beating_flush();
+  void pass();
 
   Game& game_;
   int seat_;

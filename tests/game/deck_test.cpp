@@ -128,7 +128,10 @@ TEST(Shuffle, SameSeedSameDealAndTheDealOfSeedOneIsPinned) {
     game.get_starter();
     std::string text = std::to_string(game.state().cur_player) + ":";
     for (int seat = 1; seat <= kSeats; ++seat)
-      for (const TCard& c : game.player(seat).cards) text += " " + testing::to_text(c);
+      for (const TCard& c : game.player(seat).cards) {
+        text += ' ';
+        text += testing::to_text(c);
+      }
     return text;
   };
   EXPECT_EQ(deal(1), deal(1));
