@@ -9,7 +9,6 @@
 #include <QPushButton>
 #include <QShowEvent>
 #include <QTimer>
-#include <QWindow>
 
 #include "app/bug_report.h"
 #include "game/texts.h"
