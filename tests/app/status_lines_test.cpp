@@ -75,16 +75,16 @@ TEST_F(StatusLinesTest, EveryLineOfTheTable) {
 }
 
 TEST_F(StatusLinesTest, BoldNameFollowsTheTurn) {
-  PositionSpec spec{{"3/2 4/2", "5/2 6/2", "7/2 8/2", "9/2 10/2"}, "12/1", single, 0, "", 4};
-  load(spec);
+  PositionSpec position{{"3/2 4/2", "5/2 6/2", "7/2 8/2", "9/2 10/2"}, "12/1", single, 0, "", 4};
+  load(position);
   EXPECT_TRUE(window->name_label(4)->font().bold());
   EXPECT_FALSE(window->name_label(3)->font().bold());
-  spec.cur_player = 1;
-  load(spec);
+  position.cur_player = 1;
+  load(position);
   EXPECT_TRUE(window->name_label(1)->font().bold());
   EXPECT_FALSE(window->name_label(4)->font().bold());
-  spec.cur_player = 2;
-  load(spec);
+  position.cur_player = 2;
+  load(position);
   EXPECT_TRUE(window->name_label(2)->font().bold());
   EXPECT_FALSE(window->name_label(1)->font().bold());
   for (int seat = 1; seat <= 4; ++seat) EXPECT_EQ(window->name_label(seat)->height(), 16) << seat;
