@@ -6,9 +6,9 @@
 #include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMoveEvent>
 #include <QPushButton>
 #include <QShowEvent>
-#include <QTimer>
 
 #include "app/bug_report.h"
 #include "game/texts.h"
@@ -172,18 +172,25 @@ void TfrmMain::FormCreate() {
   update_menus();
 }
 
-// The outer size is that of the frame where the platform draws one; the frame
-// is known only once the window is mapped.
+// The outer size is that of the frame where the platform draws one. A window
+// manager frames the window only after it is mapped, and the client area then
+// moves inside the frame; the size is fitted whenever the frame changes, so a
+// size the user gives the window later stays.
 void TfrmMain::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   fit_outer_size();
-  QTimer::singleShot(0, this, &TfrmMain::fit_outer_size);
+}
+
+void TfrmMain::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  if (isVisible()) fit_outer_size();
 }
 
 void TfrmMain::fit_outer_size() {
   const QSize frame = frameGeometry().size() - geometry().size();
-  const QSize wanted = kOuterSize - frame;
-  if (size() != wanted) resize(wanted);
+  if (frame == fitted_frame_) return;
+  fitted_frame_ = frame;
+  resize(kOuterSize - frame);
 }
 
 void TfrmMain::update_menus() {

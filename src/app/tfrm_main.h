@@ -63,6 +63,7 @@ class TfrmMain : public QMainWindow, public GameDisplay {
 
  protected:
   void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
 
  private:
   void create_window();
@@ -87,6 +88,8 @@ class TfrmMain : public QMainWindow, public GameDisplay {
   QPushButton* butPass_ = nullptr;
   QPushButton* butCont_ = nullptr;
   QAction* mnuOptionsCheat_ = nullptr;
+  // The frame size the outer size was last fitted to; none yet.
+  QSize fitted_frame_{-1, -1};
 
   OneBased<CardImage*, kCardImages> card_images_;
   OneBased<CardImage*, kMaxSetSize> table_images_;
