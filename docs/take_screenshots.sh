@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
 # Takes the window's two screenshots in docs/ on a virtual X display: the title
-# screen, and the table after Start Play. Needs xvfb, xdotool and ImageMagick,
-# and a built build/release (scripts/run builds it).
+# screen, and the table after Start Play. Installs xvfb, xdotool and
+# ImageMagick when they are missing; needs a built build/release (scripts/run
+# builds it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib/setup.sh
+ensure_packages xvfb xauth xdotool imagemagick
 program=build/release/bin/quillmoor
 [ -x "$program" ] || { echo "error: $program not built; run scripts/run first" >&2; exit 1; }
 
