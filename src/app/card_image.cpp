@@ -1,0 +1,33 @@
+#include "app/card_image.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace quillmoor {
+
+CardImage::CardImage(int tag, QWidget* parent) : QWidget(parent), tag_(tag) {}
+
+void CardImage::set_picture(QImage picture) {
+  picture_ = std::move(picture);
+  update();
+}
+
+void CardImage::paintEvent(QPaintEvent*) {
+  if (picture_.isNull()) return;
+  QPainter painter(this);
+  painter.drawImage(0, 0, picture_);
+}
+
+// A click is a press and a release of the left button over the control.
+void CardImage::mousePressEvent(QMouseEvent* event) {
+  pressed_ = event->button() == Qt::LeftButton;
+}
+
+void CardImage::mouseReleaseEvent(QMouseEvent* event) {
+  const bool click =
+      pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+  pressed_ = false;
+  if (click) emit clicked(tag_);
+}
+
+}  // namespace quillmoor

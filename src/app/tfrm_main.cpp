@@ -1,0 +1,266 @@
+#include "app/tfrm_main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QMenuBar>
+#include <QMoveEvent>
+#include <QPushButton>
+#include <QShowEvent>
+
+#include "app/bug_report.h"
+#include "game/texts.h"
+
+// Q_INIT_RESOURCE must be called outside any namespace; a static library's
+// resources are not registered otherwise.
+static void init_resources() {
+  Q_INIT_RESOURCE(quillmoor);
+}
+
+namespace quillmoor {
+
+namespace {
+
+const QString kCaption = QStringLiteral("Quillmoor for Win95");
+constexpr QPoint kWindowPosition{138, 118};
+constexpr QSize kOuterSize{602, 481};
+
+QFrame* make_panel(QWidget* parent, const char* name, QRect geometry) {
+  auto* panel = new QFrame(parent);
+  panel->setObjectName(QLatin1String(name));
+  panel->setFrameShape(QFrame::NoFrame);
+  panel->setGeometry(geometry);
+  return panel;
+}
+
+QLabel* make_label(QWidget* parent, const char* name, QRect geometry, const QString& caption) {
+  auto* label = new QLabel(caption, parent);
+  label->setObjectName(QLatin1String(name));
+  label->setGeometry(geometry);
+  return label;
+}
+
+// The title's labels were designed around a narrower system font; where our
+// font needs more room they widen to show their whole caption, a
+// right-aligned one keeping its right edge.
+void widen_to_caption(QLabel* label) {
+  const int needed = label->fontMetrics().horizontalAdvance(label->text());
+  if (needed <= label->width()) return;
+  QRect wider = label->geometry();
+  if (label->alignment().testFlag(Qt::AlignRight))
+    wider.setLeft(wider.right() + 1 - needed);
+  else
+    wider.setWidth(needed);
+  label->setGeometry(wider);
+}
+
+QPushButton* make_button(QWidget* parent, const char* name, QRect geometry, const QString& caption,
+                         bool enabled) {
+  auto* button = new QPushButton(caption, parent);
+  button->setObjectName(QLatin1String(name));
+  button->setGeometry(geometry);
+  button->setEnabled(enabled);
+  return button;
+}
+
+}  // namespace
+
+TfrmMain::TfrmMain(RandomSource& random, Dialogs& dialogs, QWidget* parent)
+    : QMainWindow(parent), game_(*this, random), dialogs_(dialogs) {
+  init_resources();
+  create_window();
+  create_title_panel();
+  create_main_menu_panel();
+  create_play_panel();
+  create_menu();
+  FormCreate();
+}
+
+void TfrmMain::create_window() {
+  setObjectName(QStringLiteral("frmMain"));
+  setWindowTitle(kCaption);
+  setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
+  QFont font(QStringLiteral("Liberation Sans"), 8);
+  font.setStyleHint(QFont::SansSerif);
+  setFont(font);
+  client_ = new QWidget(this);
+  client_->setObjectName(QStringLiteral("client"));
+  setCentralWidget(client_);
+  move(kWindowPosition);
+  resize(kOuterSize);
+
+  imgOrigCard_ = new CardImage(0, client_);
+  imgOrigCard_->setObjectName(QStringLiteral("imgOrigCard"));
+  imgOrigCard_->setGeometry(383, 259, 66, 78);
+  imgOrigCard_->hide();
+}
+
+void TfrmMain::create_title_panel() {
+  pnlTitle_ = make_panel(client_, "pnlTitle", {21, 15, 548, 82});
+  QLabel* title = make_label(pnlTitle_, "lblTitle", {2, 5, 531, 52}, kCaption);
+  QFont serif(QStringLiteral("Liberation Serif"));
+  serif.setStyleHint(QFont::Serif);
+  serif.setPixelSize(45);
+  serif.setBold(true);
+  serif.setItalic(true);
+  title->setFont(serif);
+  QPalette red = title->palette();
+  red.setColor(QPalette::WindowText, QColor(255, 0, 0));
+  title->setPalette(red);
+  QLabel* soon = make_label(pnlTitle_, "Label2", {373, 61, 164, 13},
+                            QStringLiteral("(proper title graphics coming soon!)"));
+  soon->setAlignment(Qt::AlignRight | Qt::AlignTop);
+  QLabel* version =
+      make_label(pnlTitle_, "lblVersion", {2, 61, 65, 13}, QStringLiteral("Version 0.31a"));
+  for (QLabel* label : {title, soon, version}) widen_to_caption(label);
+}
+
+// Buttons are created in their tab order, which Qt's focus chain follows.
+void TfrmMain::create_main_menu_panel() {
+  grpMainMenu_ = make_panel(client_, "grpMainMenu", {117, 127, 244, 106});
+  QPushButton* help = make_button(grpMainMenu_, "butHelp", {9, 73, 230, 25},
+                                  QStringLiteral("Help: Submitting Bug Reports"), true);
+  make_button(grpMainMenu_, "butHOF", {9, 41, 230, 25}, QStringLiteral("Hall of Fame"), false);
+  QPushButton* start = make_button(grpMainMenu_, "butStartPlay", {9, 9, 230, 25},
+                                   QStringLiteral("Start Play"), true);
+  connect(help, &QPushButton::clicked, this, &TfrmMain::butHelpClick);
+  connect(start, &QPushButton::clicked, this, &TfrmMain::butStartPlayClick);
+}
+
+void TfrmMain::create_play_panel() {
+  grpPlayMenu_ = make_panel(client_, "grpPlayMenu", {109, 255, 252, 41});
+  grpPlayMenu_->hide();
+  butPlay_ = make_button(grpPlayMenu_, "butPlay", {1, 9, 75, 25}, QStringLiteral("Play"), false);
+  butPass_ = make_button(grpPlayMenu_, "butPass", {82, 9, 75, 25}, QStringLiteral("Pass"), false);
+  butCont_ =
+      make_button(grpPlayMenu_, "butCont", {162, 9, 75, 25}, QStringLiteral("Continue"), false);
+  connect(butPlay_, &QPushButton::clicked, this, &TfrmMain::butPlayClick);
+  connect(butPass_, &QPushButton::clicked, this, &TfrmMain::butPassClick);
+  connect(butCont_, &QPushButton::clicked, this, &TfrmMain::butContClick);
+}
+
+void TfrmMain::create_menu() {
+  QMenuBar* bar = menuBar();
+  bar->setObjectName(QStringLiteral("MainMenu1"));
+  QMenu* file = bar->addMenu(QStringLiteral("&File"));
+  file->setObjectName(QStringLiteral("mnuFile"));
+  QAction* exit = file->addAction(QStringLiteral("&Exit"));
+  exit->setObjectName(QStringLiteral("mnuFileExit"));
+  QMenu* options = bar->addMenu(QStringLiteral("&Options"));
+  options->setObjectName(QStringLiteral("mnuOptions"));
+  mnuOptionsCheat_ = options->addAction(QStringLiteral("Cheat Mode: Off"));
+  mnuOptionsCheat_->setObjectName(QStringLiteral("mnuOptionsCheat"));
+  QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+  help->setObjectName(QStringLiteral("mnuHelp"));
+  QAction* bugs = help->addAction(QStringLiteral("Submitting &bug reports"));
+  bugs->setObjectName(QStringLiteral("mnuHelpBugs"));
+  connect(exit, &QAction::triggered, this, &TfrmMain::mnuFileExitClick);
+  connect(mnuOptionsCheat_, &QAction::triggered, this, &TfrmMain::mnuOptionsCheatClick);
+  connect(bugs, &QAction::triggered, this, &TfrmMain::mnuHelpBugsClick);
+}
+
+// The game starts with cheat mode off; the glyphs are drawn with their own
+// transparency, so the image lists need no background colour here.
+void TfrmMain::FormCreate() {
+  make_control_arrays();
+  for (int seat = 1; seat <= kSeats; ++seat)
+    name_labels_[seat]->set_caption(
+        QString::fromLatin1(texts::kPlayer.data(), texts::kPlayer.size()) +
+        QLatin1Char(seat_digit(seat)));
+  update_menus();
+}
+
+// The outer size is that of the frame where the platform draws one. A window
+// manager frames the window only after it is mapped, and the client area then
+// moves inside the frame; the size is fitted whenever the frame changes, so a
+// size the user gives the window later stays.
+void TfrmMain::showEvent(QShowEvent* event) {
+  QMainWindow::showEvent(event);
+  fit_outer_size();
+}
+
+void TfrmMain::moveEvent(QMoveEvent* event) {
+  QMainWindow::moveEvent(event);
+  if (isVisible()) fit_outer_size();
+}
+
+void TfrmMain::fit_outer_size() {
+  const QSize frame = frameGeometry().size() - geometry().size();
+  if (frame == fitted_frame_) return;
+  fitted_frame_ = frame;
+  resize(kOuterSize - frame);
+}
+
+void TfrmMain::update_menus() {
+  switch (game_.state().game_mode) {
+    case 0:
+      grpMainMenu_->show();
+      grpPlayMenu_->hide();
+      pnlTitle_->show();
+      break;
+    case 1:
+      pnlTitle_->hide();
+      grpMainMenu_->hide();
+      grpPlayMenu_->show();
+      break;
+    default:
+      break;
+  }
+}
+
+void TfrmMain::update_playmenu() {
+  const PlayButtons buttons = game_.play_buttons();
+  butPass_->setEnabled(buttons.pass);
+  butPlay_->setEnabled(buttons.play);
+  butCont_->setEnabled(buttons.cont);
+}
+
+void TfrmMain::show_message(const std::string& text) {
+  dialogs_.show_message(this, QString::fromStdString(text));
+}
+
+void TfrmMain::butStartPlayClick() {
+  game_.start_play();
+}
+void TfrmMain::butPlayClick() {
+  game_.play_selected();
+}
+void TfrmMain::butPassClick() {
+  game_.pass_turn();
+}
+void TfrmMain::butContClick() {
+  game_.continue_turn();
+}
+void TfrmMain::on_card_click(int tag) {
+  game_.on_card_click(tag);
+}
+
+// On the title screen there is no table to redraw: the caption and the mode
+// change, and the next game paints the hands anew.
+void TfrmMain::mnuOptionsCheatClick() {
+  game_.toggle_cheat_mode();
+  mnuOptionsCheat_->setText(QStringLiteral("Cheat Mode: ") + (game_.state().cheat_mode
+                                                                  ? QStringLiteral("On")
+                                                                  : QStringLiteral("Off")));
+  if (game_.state().game_mode == 0) return;
+  for (int seat = 1; seat <= kSeats; ++seat)
+    if (!game_.player(seat).is_human) update_play_screen(seat, 0);
+}
+
+void TfrmMain::butHelpClick() {
+  mnuHelpBugsClick();
+}
+
+void TfrmMain::mnuHelpBugsClick() {
+  const QString address = contact_address();
+  if (dialogs_.ask_yes_no(this, bug_report_message(address))) dialogs_.put_on_clipboard(address);
+}
+
+void TfrmMain::mnuFileExitClick() {
+  close();
+  QCoreApplication::quit();
+}
+
+}  // namespace quillmoor

@@ -1,0 +1,100 @@
+// The main window: the title screen, the table and the menu. It owns the game
+// and shows it through the GameDisplay seam; every click and menu command
+// becomes a call of the game library.
+#pragma once
+
+#include <QMainWindow>
+
+#include "app/auto_size_label.h"
+#include "app/card_image.h"
+#include "app/dialogs.h"
+#include "game/game.h"
+#include "game/game_display.h"
+#include "game/random_source.h"
+
+class QAction;
+class QFrame;
+class QPushButton;
+
+namespace quillmoor {
+
+inline constexpr int kCardImages = kSeats * kSlots;
+
+class TfrmMain : public QMainWindow, public GameDisplay {
+  Q_OBJECT
+ public:
+  // The window keeps references to both; they must outlive it.
+  TfrmMain(RandomSource& random, Dialogs& dialogs, QWidget* parent = nullptr);
+  TfrmMain(const TfrmMain&) = delete;
+  TfrmMain& operator=(const TfrmMain&) = delete;
+
+  Game& game() { return game_; }
+  const Game& game() const { return game_; }
+  // The controls of the table: card_images 1..52, table_images 1..5,
+  // name_labels and info_labels 1..4.
+  CardImage* card_image(int k) const { return card_images_[k]; }
+  CardImage* table_image(int i) const { return table_images_[i]; }
+  AutoSizeLabel* name_label(int seat) const { return name_labels_[seat]; }
+  AutoSizeLabel* info_label(int i) const { return info_labels_[i]; }
+
+  // The seam the game calls.
+  void init_areas() override;
+  void calc_card_areas(int seat) override;
+  void show_seat_labels(int seat) override;
+  void update_play_screen(int seat, int slot) override;
+  void update_playmenu() override;
+  void update_menus() override;
+  void show_message(const std::string& text) override;
+  void hide_table() override;
+
+  void draw_cards(int seat, int slot);
+  void display_info();
+
+  // Handlers of the window's controls and menu.
+  void butStartPlayClick();
+  void butPlayClick();
+  void butPassClick();
+  void butContClick();
+  void on_card_click(int tag);
+  void mnuOptionsCheatClick();
+  void butHelpClick();
+  void mnuHelpBugsClick();
+  void mnuFileExitClick();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void moveEvent(QMoveEvent* event) override;
+
+ private:
+  void create_window();
+  void create_title_panel();
+  void create_main_menu_panel();
+  void create_play_panel();
+  void create_menu();
+  void FormCreate();
+  void make_control_arrays();
+  void fit_outer_size();
+  void draw_centre();
+
+  Game game_;
+  Dialogs& dialogs_;
+
+  QWidget* client_ = nullptr;
+  CardImage* imgOrigCard_ = nullptr;
+  QFrame* pnlTitle_ = nullptr;
+  QFrame* grpMainMenu_ = nullptr;
+  QFrame* grpPlayMenu_ = nullptr;
+  QPushButton* butPlay_ = nullptr;
+  QPushButton* butPass_ = nullptr;
+  QPushButton* butCont_ = nullptr;
+  QAction* mnuOptionsCheat_ = nullptr;
+  // The frame size the outer size was last fitted to; none yet.
+  QSize fitted_frame_{-1, -1};
+
+  OneBased<CardImage*, kCardImages> card_images_;
+  OneBased<CardImage*, kMaxSetSize> table_images_;
+  OneBased<AutoSizeLabel*, kSeats> name_labels_;
+  OneBased<AutoSizeLabel*, kSeats> info_labels_;
+};
+
+}  // namespace quillmoor

@@ -1,0 +1,88 @@
+// Drawing the table: the card images of a hand, the centre set and the
+// status lines. Drawing runs after every click, so it does only what changed:
+// geometry is set only when it differs, a hand's pictures are painted only
+// while the game marks them stale, and the centre is blanked only when the
+// first card of its set changes.
+#include "app/card_pictures.h"
+#include "app/tfrm_main.h"
+#include "game/status_lines.h"
+
+namespace quillmoor {
+
+namespace {
+
+QRect rect_of(const TRect& r) {
+  return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
+void set_bold(QWidget* label, bool bold) {
+  QFont font = label->font();
+  if (font.bold() == bold) return;
+  font.setBold(bold);
+  label->setFont(font);
+}
+
+}  // namespace
+
+void TfrmMain::update_play_screen(int seat, int slot) {
+  calc_card_areas(seat);
+  draw_cards(seat, slot);
+  display_info();
+}
+
+void TfrmMain::draw_cards(int seat, int slot) {
+  const GameState& s = game_.state();
+  const TPlayer& player = s.players[seat];
+  const int first = slot == 0 ? 1 : slot;
+  const int last = slot == 0 ? kSlots : slot;
+  for (int j = first; j <= last; ++j) {
+    const TCard& card = player.cards[j];
+    CardImage* image = card_images_[kSlots * (seat - 1) + j];
+    const QRect place = rect_of(card.area);
+    if (image->geometry() != place) image->setGeometry(place);
+    image->setVisible(!player.gone[j]);
+    if (player.painted) continue;
+    if (player.is_human || s.cheat_mode) {
+      image->set_picture(face_picture(image->size(), card));
+      image->setAccessibleName(card_name(card));
+    } else {
+      image->set_picture(back_picture(image->size()));
+      image->setAccessibleName(face_down_name());
+    }
+  }
+  game_.set_painted(seat);
+  draw_centre();
+}
+
+void TfrmMain::draw_centre() {
+  const GameState& s = game_.state();
+  const int shown = s.pile_count == 0 ? 0 : (s.table_kind > four ? kMaxSetSize : s.table_kind);
+  if (!same_card(s.sel[1], s.shown_card))
+    for (CardImage* image : table_images_) image->set_picture(blank_picture());
+  for (int i = 1; i <= kMaxSetSize; ++i) {
+    CardImage* image = table_images_[i];
+    if (i > shown) {
+      image->hide();
+      continue;
+    }
+    image->show();
+    // A centre that was never blanked (a position loaded straight into a
+    // game) still needs a card to draw the marks on.
+    if (image->picture().isNull()) image->set_picture(blank_picture());
+    image->paint_on_picture([&](QImage& picture) { draw_marks(picture, s.sel[i]); });
+    image->setAccessibleName(card_name(s.sel[i]));
+  }
+  game_.note_centre_shown();
+}
+
+void TfrmMain::display_info() {
+  const GameState& s = game_.state();
+  if (s.cur_player <= 0) return;
+  const StatusLines lines = status_lines(s, !table_images_[2]->isHidden());
+  info_labels_[1]->set_caption(QString::fromStdString(lines.line1));
+  set_bold(name_labels_[s.cur_player], true);
+  set_bold(name_labels_[game_.prev_player()], false);
+  info_labels_[2]->set_caption(QString::fromStdString(lines.line2));
+}
+
+}  // namespace quillmoor

@@ -1,0 +1,112 @@
+// The information lines and the bold name of the seat to move, as the window
+// shows them in the situations the table can be in.
+#include "window_fixture.h"
+
+namespace quillmoor::testing {
+namespace {
+
+struct StatusCase {
+  const char* situation;
+  PositionSpec position;
+  const char* line1;
+  const char* line2;
+};
+
+class StatusLinesTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    start_game_opened_by(kHumanSeat);
+  }
+  QString line(int i) const { return window->info_label(i)->text(); }
+};
+
+TEST_F(StatusLinesTest, GameStartWithTheHumanOpening) {
+  EXPECT_EQ(line(1), "It's your turn and you have control");
+  EXPECT_EQ(line(2), "");
+  EXPECT_TRUE(window->name_label(4)->font().bold());
+}
+
+TEST_F(StatusLinesTest, EveryLineOfTheTable) {
+  const char* hands_a = "3/2 4/2";
+  const char* hands_b = "5/2 6/2";
+  const char* hands_c = "7/2 8/2";
+  const char* human = "9/2 10/2 11/2";
+  const StatusCase cases[] = {
+      {"human in control after three passes on its single",
+       {{hands_a, hands_b, hands_c, human}, "12/2", single, 3, "123", kHumanSeat},
+       "It's your turn and you have control. This was the last card played:",
+       "Player 1 passed; Player 2 passed; Player 3 passed"},
+      {"human to beat a pair after one pass",
+       {{hands_a, hands_b, hands_c, human}, "12/1 12/3", pair, 1, "3", kHumanSeat},
+       "It's your turn. This was the last set of cards played:",
+       "Player 3 passed"},
+      {"human to beat a single just laid",
+       {{hands_a, hands_b, hands_c, human}, "12/1", single, 0, "", kHumanSeat},
+       "It's your turn. This was the last card played:",
+       ""},
+      {"computer has just passed on a pair",
+       {{hands_a, hands_b, hands_c, human}, "12/1 12/3", pair, 2, "12", 2},
+       "This was the last set of cards played:",
+       "Player 1 passed; Player 2 passed"},
+      {"computer has just passed on a single",
+       {{hands_a, hands_b, hands_c, human}, "12/1", single, 1, "1", 1},
+       "This was the last card played:",
+       "Player 1 passed"},
+      {"computer laid a set having control",
+       {{hands_a, hands_b, hands_c, human}, "12/1 12/3", pair, 3, "", 3},
+       "Player 3 has control and has played:",
+       ""},
+      {"computer laid a set on another",
+       {{hands_a, hands_b, hands_c, human}, "12/1", single, 0, "", 1},
+       "Player 1 has played:",
+       ""},
+      {"passes listed in the order they were made",
+       {{hands_a, hands_b, hands_c, human}, "12/1", single, 3, "412", 2},
+       "This was the last card played:",
+       "Player 4 passed; Player 1 passed; Player 2 passed"},
+  };
+  for (const StatusCase& c : cases) {
+    load(c.position);
+    EXPECT_EQ(line(1), c.line1) << c.situation;
+    EXPECT_EQ(line(2), c.line2) << c.situation;
+    EXPECT_TRUE(window->name_label(c.position.cur_player)->font().bold()) << c.situation;
+  }
+}
+
+TEST_F(StatusLinesTest, BoldNameFollowsTheTurn) {
+  PositionSpec position{{"3/2 4/2", "5/2 6/2", "7/2 8/2", "9/2 10/2"}, "12/1", single, 0, "", 4};
+  load(position);
+  EXPECT_TRUE(window->name_label(4)->font().bold());
+  EXPECT_FALSE(window->name_label(3)->font().bold());
+  position.cur_player = 1;
+  load(position);
+  EXPECT_TRUE(window->name_label(1)->font().bold());
+  EXPECT_FALSE(window->name_label(4)->font().bold());
+  position.cur_player = 2;
+  load(position);
+  EXPECT_TRUE(window->name_label(2)->font().bold());
+  EXPECT_FALSE(window->name_label(1)->font().bold());
+  for (int seat = 1; seat <= 4; ++seat) EXPECT_EQ(window->name_label(seat)->height(), 16) << seat;
+}
+
+TEST_F(StatusLinesTest, InformationLinesThreeAndFourAreNeverWritten) {
+  load({{"3/2", "4/2", "6/2", "5/1"}, "12/1", single, 1, "3", kHumanSeat});
+  EXPECT_EQ(window->info_label(3)->text(), "");
+  EXPECT_EQ(window->info_label(4)->text(), "");
+}
+
+class StatusBeforeFirstGameTest : public WindowTest {};
+
+TEST_F(StatusBeforeFirstGameTest, RedrawBeforeTheFirstGameWritesNoLabel) {
+  open_window();
+  window->update_play_screen(1, 0);
+  for (int i = 1; i <= 4; ++i) {
+    EXPECT_EQ(window->info_label(i)->text(), "") << i;
+    EXPECT_EQ(window->info_label(i)->height(), 17) << i;
+    EXPECT_FALSE(window->name_label(i)->font().bold()) << i;
+  }
+}
+
+}  // namespace
+}  // namespace quillmoor::testing

@@ -1,0 +1,96 @@
+#include "window_fixture.h"
+
+#include <QApplication>
+#include <QTest>
+
+#include "game/recording_display.h"
+
+namespace quillmoor::testing {
+
+void ScriptedDialogs::show_message(QWidget*, const QString& text) {
+  messages.push_back(text);
+}
+
+bool ScriptedDialogs::ask_yes_no(QWidget*, const QString& text) {
+  questions.push_back(text);
+  return answer_yes;
+}
+
+std::uint64_t seed_with_starter(int starter) {
+  for (std::uint64_t seed = 1; seed < 1000; ++seed) {
+    NullDisplay display;
+    SeededRandom random(seed);
+    Game game(display, random);
+    game.init_deck();
+    game.shuffle_deck();
+    game.deal_deck();
+    game.get_starter();
+    if (game.state().cur_player == starter) return seed;
+  }
+  ADD_FAILURE() << "no seed below 1000 lets seat " << starter << " open";
+  return 1;
+}
+
+void WindowTest::SetUp() {
+  qunsetenv("QUILLMOOR_CONTACT_EMAIL");
+}
+
+// Nothing the test opened may outlive the window.
+void WindowTest::TearDown() {
+  window.reset();
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    EXPECT_FALSE(widget->isVisible()) << "stray window " << widget->objectName().toStdString();
+}
+
+void WindowTest::open_window(std::uint64_t seed) {
+  random.emplace(seed);
+  window = std::make_unique<TfrmMain>(*random, dialogs);
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+}
+
+void WindowTest::start_game_opened_by(int starter) {
+  open_window(seed_with_starter(starter));
+  click(button("butStartPlay"));
+  ASSERT_EQ(state().game_mode, 1);
+}
+
+void WindowTest::load(const PositionSpec& written, bool cheat_mode) {
+  GameState position = make_position(written);
+  const GameState& laid_out = state();
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    position.players[seat].area = laid_out.players[seat].area;
+    position.players[seat].horizontal = laid_out.players[seat].horizontal;
+  }
+  position.table_area = laid_out.table_area;
+  position.shown_card = laid_out.shown_card;
+  position.cheat_mode = cheat_mode;
+  window->game().load_position(position);
+  ASSERT_EQ(window->game().consistency_error(), "");
+  for (int seat = 1; seat <= kSeats; ++seat) window->update_play_screen(seat, 0);
+  window->update_playmenu();
+}
+
+int WindowTest::slot_of(int seat, std::string_view card_text) const {
+  const TCard wanted = quillmoor::testing::card(card_text);
+  for (int j = 1; j <= kSlots; ++j)
+    if (!state().players[seat].gone[j] && same_card(state().players[seat].cards[j], wanted))
+      return j;
+  ADD_FAILURE() << card_text << " is not held by seat " << seat;
+  return 1;
+}
+
+void WindowTest::click(QWidget* widget) const {
+  ASSERT_NE(widget, nullptr);
+  QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+void WindowTest::click_card(int slot) const {
+  const CardImage* image = card(kHumanSeat, slot);
+  const QPoint in_band = image->geometry().topLeft() + QPoint(5, 40);
+  QWidget* target = window->centralWidget()->childAt(in_band);
+  ASSERT_NE(target, nullptr);
+  QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window->centralWidget(), in_band));
+}
+
+}  // namespace quillmoor::testing

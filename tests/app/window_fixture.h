@@ -1,0 +1,72 @@
+// A TfrmMain shown on the offscreen platform, with dialogs answered by the
+// test and deals made deterministic by a seeded random source.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QPushButton>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "app/dialogs.h"
+#include "app/tfrm_main.h"
+#include "position_builder.h"
+
+namespace quillmoor::testing {
+
+// Records what the window would show and answers the Yes/No question as told;
+// the clipboard is the real one.
+class ScriptedDialogs : public QtDialogs {
+ public:
+  void show_message(QWidget* parent, const QString& text) override;
+  bool ask_yes_no(QWidget* parent, const QString& text) override;
+
+  std::vector<QString> messages;
+  std::vector<QString> questions;
+  bool answer_yes = false;
+};
+
+// The first seed from 1 up whose deal gives seat 'starter' the three of diamonds.
+std::uint64_t seed_with_starter(int starter);
+
+class WindowTest : public ::testing::Test {
+ protected:
+  void SetUp() override;
+  void TearDown() override;
+
+  // Builds and shows the window; the seed fixes every deal it makes.
+  void open_window(std::uint64_t seed = 1);
+  // Start Play with a deal that the given seat opens.
+  void start_game_opened_by(int starter);
+  // Replaces the game with a position, keeping the table laid out by the
+  // last Start Play, and redraws every seat.
+  void load(const PositionSpec& written, bool cheat_mode = false);
+
+  template <class T>
+  T* control(const char* name) const {
+    T* found = window->findChild<T*>(QLatin1String(name));
+    EXPECT_NE(found, nullptr) << name;
+    return found;
+  }
+  QPushButton* button(const char* name) const { return control<QPushButton>(name); }
+  QAction* action(const char* name) const { return control<QAction>(name); }
+  void click(QWidget* widget) const;
+  // Clicks the human's card of that slot where a person would: at a point of
+  // its visible band, through whatever control lies on top there.
+  void click_card(int slot) const;
+  // The slot of a card that the seat still holds.
+  int slot_of(int seat, std::string_view card_text) const;
+  CardImage* card(int seat, int slot) const {
+    return window->card_image(kSlots * (seat - 1) + slot);
+  }
+  const GameState& state() const { return window->game().state(); }
+
+  ScriptedDialogs dialogs;
+  std::optional<SeededRandom> random;
+  std::unique_ptr<TfrmMain> window;
+};
+
+}  // namespace quillmoor::testing
