@@ -144,6 +144,20 @@ TEST(EnginePipe, AnswersEveryBadLineWithAnErrorAndGoesOn) {
   }
 }
 
+// A program talking to the engine gets each reply before it sends the next
+// request, while the engine's input stays open.
+TEST(EnginePipe, AnswersEachLineAtOnce) {
+  EngineSession session;
+  const std::string deal = session.ask("{\"op\": \"deal_unshuffled\"}");
+  ASSERT_FALSE(deal.empty()) << "no reply while the input is open";
+  const json position = json::parse(deal)["position"];
+  const std::string line =
+      session.ask(request("status_line", position, {{"centre_cards", 0}}).dump());
+  EXPECT_EQ(json::parse(line),
+            (json{{"line1", "Player 1 has control and has played:"}, {"line2", ""}}));
+  EXPECT_EQ(json::parse(session.ask("oops")).begin().key(), "error");
+}
+
 TEST(EnginePipe, ExitsQuietlyAtTheEndOfItsInput) {
   const EngineRun run = run_engine("");
   EXPECT_EQ(run.exit_code, 0);
