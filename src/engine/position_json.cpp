@@ -35,6 +35,7 @@ Hands read_hands(const json& value, std::string_view name) {
     const json& hand = read_array(element(value, seat), seat_field(name, seat), kSlots);
     for (int slot = 1; slot <= kSlots; ++slot) {
       const TCard card = read_card(element(hand, slot), slot_field(name, seat, slot));
+      // The card's place in the unshuffled deck: suit by suit, three to two.
       const int index = (card.suit - 1) * (kHighestValue - kLowestValue + 1) + card.value - 2;
       if (holder[index] == seat)
         throw RequestError(seat_field(name, seat) + ": " + card_text(card) + " twice");
