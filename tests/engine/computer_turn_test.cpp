@@ -151,6 +151,15 @@ std::vector<TurnCase> follow_cases() {
        analysis({{"flush", sets({{"3/1", "5/1", "7/1", "9/1", "11/1"},
                                  {"4/2", "6/2", "8/2", "10/2", "12/2"}})}}),
        play(6, {"3/1", "5/1", "7/1", "9/1", "11/1"})},
+      {"level 3 with another seat nearly out plays singles only",
+       PositionBuilder()
+           .holds(2, {"4/1", "6/2", "8/3", "11/4", "13/1", "13/3"})
+           .holds_count(3, 3)
+           .table(2, {"9/2", "9/3"}, 1)
+           .turn(2, 0, "")
+           .strategy({1, 3, 1, 1})
+           .build(),
+       analysis({{"single", singles({"4/1", "6/2", "8/3", "11/4", "13/1", "13/3"})}}), kPass},
       {"passes on a four",
        seat_two_answers(4, {"6/1", "6/2", "6/3", "6/4"}, {"9/1", "9/2", "9/3", "9/4", "4/2"}),
        nullptr, kPass},
