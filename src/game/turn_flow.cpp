@@ -23,7 +23,7 @@ void Game::start_play() {
   get_starter();
   s_.pass_count = 3;
   s_.pile_count = 0;
-  s_.pass_log.assign(texts::kGameStartLog.data(), texts::kGameStartLog.size());
+  s_.pass_log = std::string(texts::kGameStartLog);
   for (int seat = 1; seat <= kSeats; ++seat) display_.update_play_screen(seat, 0);
   display_.update_playmenu();
   if (!s_.players[s_.cur_player].is_human) computer_play(s_.cur_player);
