@@ -6,6 +6,16 @@
 
 namespace quillmoor {
 
+// The record's 17 KB of candidate sets are not cleared: nothing reads a set
+// beyond its kind's count, and a turn writes each set before it counts it.
+ComputerTurn::ComputerTurn(Game& game, int seat)
+    : game_(game), seat_(seat), r_(game.analysis_scratch_) {
+  clear_set_counts();
+  r_.chosen_kind = no_kind;
+  r_.next_has_one = false;
+  r_.opponent_near_out = false;
+}
+
 void ComputerTurn::run() {
   analyse();
   move();

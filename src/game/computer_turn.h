@@ -1,9 +1,12 @@
 // One computer seat's turn: the analysis of its hand into candidate sets and
-// the one move it makes from them. The object lives for one turn.
+// the one move it makes from them. The object lives for one turn; its
+// analysis record is the game's scratch record, cleared of every count and
+// choice as the turn begins (one turn at a time per game).
 #pragma once
 
 #include <optional>
 
+#include "analysis_record.h"
 #include "card.h"
 #include "rules.h"
 
@@ -11,20 +14,9 @@ namespace quillmoor {
 
 class Game;
 
-struct AnalysisRecord {
-  OneBased<std::int32_t, kKindCount> set_count;
-  // cand_sets[k][c][j]: card j of the c-th candidate set of kind k.
-  OneBased<OneBased<OneBased<TCard, kMaxSetSize>, kSlots>, kKindCount> cand_sets;
-  OneBased<TCard, kSlots> work_cards;
-  OneBased<TCard, kMaxSetSize> chosen_set;
-  std::int32_t chosen_kind = no_kind;
-  bool next_has_one = false;
-  bool opponent_near_out = false;
-};
-
 class ComputerTurn {
  public:
-  ComputerTurn(Game& game, int seat) : game_(game), seat_(seat) {}
+  ComputerTurn(Game& game, int seat);
 
   // The whole turn: analyse() then move().
   void run();
@@ -71,7 +63,7 @@ class ComputerTurn {
 
   Game& game_;
   int seat_;
-  AnalysisRecord r_;
+  AnalysisRecord& r_;
 };
 
 }  // namespace quillmoor

@@ -8,6 +8,7 @@
 #include <array>
 #include <string>
 
+#include "analysis_record.h"
 #include "game_display.h"
 #include "game_state.h"
 #include "random_source.h"
@@ -100,6 +101,9 @@ class Game {
   bool human_to_move() const;
 
   GameState s_;
+  // The storage of the computer turn's analysis, kept so that a turn does not
+  // clear it whole.
+  AnalysisRecord analysis_scratch_;
   GameDisplay& display_;
   RandomSource& random_;
   GameOptions options_;
