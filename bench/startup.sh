@@ -17,12 +17,8 @@ timer="$bin/quillmoor-map-timer"
 bare="$bin/quillmoor-minimal-window"
 game="$bin/quillmoor"
 
-die() {
-  echo "error: $*" >&2
-  exit 1
-}
-
-command -v Xvfb >/dev/null || die "Xvfb is not installed (Debian package xvfb)"
+source "$(dirname "$0")/../scripts/lib/setup.sh"
+ensure_packages xvfb
 if [ ! -x "$timer" ] || [ ! -x "$bare" ]; then
   die "$timer or $bare missing: build $build_dir with QUILLMOOR_BUILD_APP and QUILLMOOR_BUILD_BENCHMARKS ON"
 fi
