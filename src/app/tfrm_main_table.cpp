@@ -2,18 +2,12 @@
 #include <QFrame>
 
 #include "app/tfrm_main.h"
+#include "game/table_geometry.h"
 
 namespace quillmoor {
 
 namespace {
 
-constexpr int kMargin = 5;
-constexpr int kCardStep = 28;
-constexpr int kCardWidth = 53;
-constexpr int kCardLength = 75;
-constexpr int kRaise = 10;
-constexpr int kStripLength = 12 * kCardStep + kCardWidth;  // 389
-constexpr int kCentreWidth = 4 * kCardStep + kCardWidth;   // 165
 constexpr int kCreatedLabelWidth = 100;
 constexpr int kCreatedLabelHeight = 17;
 constexpr int kNameLabelPoints = 10;

@@ -1,14 +1,8 @@
 // The rectangles of the cards in the hands, from each seat's strip.
 #include "game.h"
+#include "table_geometry.h"
 
 namespace quillmoor {
-
-namespace {
-constexpr int kCardWidth = 53;
-constexpr int kCardHeight = 75;
-constexpr int kStep = 28;
-constexpr int kRaise = 10;
-}  // namespace
 
 void Game::calc_card_areas(int seat) {
   const int first = seat == 0 ? 1 : seat;
@@ -28,9 +22,9 @@ void Game::calc_card_areas(int seat) {
       a.left = x;
       a.top = y;
       if (card.selected) (p.horizontal ? a.top : a.left) -= kRaise;
-      a.right = a.left + (p.horizontal ? kCardWidth : kCardHeight);
-      a.bottom = a.top + (p.horizontal ? kCardHeight : kCardWidth);
-      (p.horizontal ? x : y) += kStep;
+      a.right = a.left + (p.horizontal ? kCardWidth : kCardLength);
+      a.bottom = a.top + (p.horizontal ? kCardLength : kCardWidth);
+      (p.horizontal ? x : y) += kCardStep;
     }
   }
 }
