@@ -13,6 +13,7 @@
 
 #include "app/dialogs.h"
 #include "app/tfrm_main.h"
+#include "deal_seeds.h"
 #include "position_builder.h"
 
 namespace quillmoor::testing {
@@ -29,8 +30,7 @@ class ScriptedDialogs : public QtDialogs {
   bool answer_yes = false;
 };
 
-// The first seed from 1 up whose deal gives seat 'starter' the three of diamonds.
-std::uint64_t seed_with_starter(int starter);
+using testing::seed_with_starter;
 
 class WindowTest : public ::testing::Test {
  protected:

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "deal_seeds.h"
 #include "game_fixture.h"
 
 namespace quillmoor {
@@ -7,24 +8,11 @@ namespace {
 
 using testing::card;
 using testing::PositionSpec;
-
-// The first seed from `from` whose deal gives the first turn to `seat`.
-std::uint64_t seed_where_starter_is(int seat, std::uint64_t from = 1) {
-  for (std::uint64_t seed = from;; ++seed) {
-    SeededRandom random(seed);
-    NullDisplay display;
-    Game game(display, random);
-    game.init_deck();
-    game.shuffle_deck();
-    game.deal_deck();
-    game.get_starter();
-    if (game.state().cur_player == seat) return seed;
-  }
-}
+using testing::seed_with_starter;
 
 TEST(StartPlay, CallsTheTableInOrderAndGivesTheHumanStarterControl) {
   RecordingDisplay display;
-  SeededRandom random(seed_where_starter_is(kHumanSeat));
+  SeededRandom random(seed_with_starter(kHumanSeat));
   Game game(display, random);
   bool humans_known_at_layout = false;
   display.on_call = [&](const DisplayCall& call) {
@@ -68,7 +56,7 @@ TEST(StartPlay, CallsTheTableInOrderAndGivesTheHumanStarterControl) {
 
 TEST(StartPlay, AComputerStarterOpensAtOnce) {
   RecordingDisplay display;
-  const std::uint64_t seed = seed_where_starter_is(2);
+  const std::uint64_t seed = seed_with_starter(2);
   SeededRandom random(seed);
   Game game(display, random);
   game.start_play();
@@ -92,7 +80,7 @@ TEST(StartPlay, AComputerStarterOpensAtOnce) {
 
 TEST(StartPlay, ASecondGameDealsAnewAndKeepsCheatMode) {
   RecordingDisplay display;
-  SeededRandom random(seed_where_starter_is(kHumanSeat));
+  SeededRandom random(seed_with_starter(kHumanSeat));
   Game game(display, random);
   game.start_play();
   const auto first_hand = game.player(4).cards;
