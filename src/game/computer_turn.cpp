@@ -226,14 +226,15 @@ void ComputerTurn::remove_grouped_cards() {
 // The lowest five singles of a suit make a flush, whether or not their values
 // run in sequence; ten or more make a second one.
 void ComputerTurn::find_flushes() {
+  // Most hands hold no five singles of a suit: count first, collect only then.
+  OneBased<int, kSuitCount> of_suit{};
+  for (int i = 1; i <= r_.set_count[single]; ++i) ++of_suit[single_entry(i).suit];
   for (int suit = 1; suit <= kSuitCount; ++suit) {
-    OneBased<TCard, kSlots> of_suit;
-    int n = 0;
-    for (int i = 1; i <= r_.set_count[single]; ++i)
-      if (single_entry(i).suit == suit) of_suit[++n] = single_entry(i);
-    for (int f = 0; f < n / kMaxSetSize; ++f) {
+    int entry = 1;
+    for (int f = 0; f < of_suit[suit] / kMaxSetSize; ++f) {
       auto& set = r_.cand_sets[flush][++r_.set_count[flush]];
-      for (int j = 1; j <= kMaxSetSize; ++j) set[j] = of_suit[kMaxSetSize * f + j];
+      for (int j = 1; j <= kMaxSetSize; ++entry)
+        if (single_entry(entry).suit == suit) set[j++] = single_entry(entry);
     }
   }
   for (int f = 1; f <= r_.set_count[flush]; ++f) {
