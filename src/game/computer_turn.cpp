@@ -203,16 +203,17 @@ std::optional<TCard> ComputerTurn::fifth_card_for(int i, const CardSet& four_car
   return std::nullopt;
 }
 
+// The singles list holds each card once, so taking out every listed card in
+// one pass leaves the list as taking them out one by one would.
 void ComputerTurn::remove_from_singles(int n) {
-  for (int a = 1; a <= n; ++a) {
-    int& count = r_.set_count[single];
-    for (int i = 1; i <= count; ++i) {
-      if (!same_card(single_entry(i), r_.work_cards[a])) continue;
-      for (int m = i; m < count; ++m) single_entry(m) = single_entry(m + 1);
-      --count;
-      break;
-    }
+  std::uint64_t taken = 0;
+  for (int a = 1; a <= n; ++a) taken |= std::uint64_t{1} << deck_position(r_.work_cards[a]);
+  int kept = 0;
+  for (int i = 1; i <= r_.set_count[single]; ++i) {
+    if (taken & (std::uint64_t{1} << deck_position(single_entry(i)))) continue;
+    if (++kept != i) single_entry(kept) = single_entry(i);
   }
+  r_.set_count[single] = kept;
 }
 
 void ComputerTurn::remove_grouped_cards() {

@@ -112,7 +112,7 @@ std::string Game::consistency_error() const {
     played += gone;
     for (const TCard& c : p.cards) {
       if (!is_real_card(c)) return "seat " + std::to_string(seat) + " holds no real card";
-      ++seen[(c.suit - 1) * kSlots + (c.value - kLowestValue) + 1];
+      ++seen[deck_position(c)];
     }
   }
   if (played != s_.pile_count) return "pile_count differs from the cards played";
