@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstdint>
+#include <utility>
 
 #include "types.h"
 
@@ -29,6 +30,15 @@ struct TCard {
 
 constexpr TCard make_card(int value, int suit) {
   return TCard{value, suit, {}, false};
+}
+
+// Exchanges two whole records. Field by field, because GCC copies the whole
+// record through the stack in overlapping halves, which stalls the shuffle.
+inline void exchange(TCard& a, TCard& b) {
+  std::swap(a.value, b.value);
+  std::swap(a.suit, b.suit);
+  std::swap(a.area, b.area);
+  std::swap(a.selected, b.selected);
 }
 
 // The card order: by value, then by suit. It is total within one deck.

@@ -147,16 +147,16 @@ void ComputerTurn::find_singles() {
 // of one value stand together and the groups come out by ascending value.
 void ComputerTurn::find_groups(int size) {
   const int top = max_group_value();
-  const int count = r_.set_count[single];
-  for (int first = 1; first <= count;) {
-    const int v = single_entry(first).value;
-    int last = first;
-    while (last < count && single_entry(last + 1).value == v) ++last;
-    if (v <= top && last - first + 1 == size) {
+  // Counting first keeps the walk free of branches on the cards.
+  OneBased<int, kHighestValue> held{};
+  for (int i = 1; i <= r_.set_count[single]; ++i) ++held[single_entry(i).value];
+  int first = 1;
+  for (int v = kLowestValue; v <= top; ++v) {
+    if (held[v] == size) {
       auto& set = r_.cand_sets[size][++r_.set_count[size]];
       for (int j = 1; j <= size; ++j) set[j] = single_entry(first + j - 1);
     }
-    first = last + 1;
+    first += held[v];
   }
 }
 

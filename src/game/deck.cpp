@@ -1,8 +1,6 @@
 // Building, shuffling, dealing and sorting the deck, and finding the opener.
 #include "deck.h"
 
-#include <utility>
-
 #include "game.h"
 
 namespace quillmoor {
@@ -10,7 +8,7 @@ namespace quillmoor {
 void sort_cards(OneBased<TCard, kSlots>& buf, int n) {
   for (int i = 1; i <= n - 1; ++i)
     for (int j = i; j >= 1; --j)
-      if (beats(buf[j], buf[j + 1])) std::swap(buf[j], buf[j + 1]);
+      if (beats(buf[j], buf[j + 1])) exchange(buf[j], buf[j + 1]);
 }
 
 void Game::sort_cards(int n) {
@@ -41,7 +39,7 @@ void Game::shuffle_deck() {
       b[i] = static_cast<int>(random_.below(kDeckSize)) + 1;
     } while (b[i] == a[i]);
   }
-  for (int i = 1; i <= kExchanges; ++i) std::swap(s_.deck[a[i]], s_.deck[b[i]]);
+  for (int i = 1; i <= kExchanges; ++i) exchange(s_.deck[a[i]], s_.deck[b[i]]);
 }
 
 void Game::deal_deck() {
