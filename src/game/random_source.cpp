@@ -2,6 +2,8 @@
 
 #include <chrono>
 
+#include "types.h"
+
 namespace quillmoor {
 
 std::uint64_t SeededRandom::next() {
@@ -14,30 +16,24 @@ std::uint64_t SeededRandom::next() {
 
 namespace {
 
-// x mod d by multiplication (Lemire, Kaser and Kurz, "Faster remainder by
-// direct computation", 2019): with m = floor((2^128 - 1) / d) + 1, the
-// fraction m * x mod 2^128 times d, shifted down by 128 bits, is x mod d for
-// every 64-bit x and d.
-std::uint64_t remainder_by_multiplier(std::uint64_t x, SeededRandom::Wide m, std::uint64_t d) {
-  using Wide = SeededRandom::Wide;
-  const Wide fraction = m * x;
-  const Wide low = (fraction & UINT64_MAX) * d;
-  const Wide high = (fraction >> 64) * d;
-  return static_cast<std::uint64_t>(((low >> 64) + high) >> 64);
+// The first draw below the largest multiple of the bound, reduced by it, so
+// that every result is equally likely.
+template <class Draw>
+std::uint32_t remainder_of_accepted(Draw draw_next, std::uint64_t bound) {
+  const std::uint64_t limit = UINT64_MAX - UINT64_MAX % bound;
+  std::uint64_t draw = draw_next();
+  while (draw >= limit) draw = draw_next();
+  return static_cast<std::uint32_t>(draw % bound);
 }
 
 }  // namespace
 
 std::uint32_t SeededRandom::below(std::uint32_t bound) {
-  if (bound != bound_) {
-    bound_ = bound;
-    // Reject the top partial block so that every result is equally likely.
-    limit_ = UINT64_MAX - UINT64_MAX % bound;
-    remainder_multiplier_ = ~Wide{0} / bound + 1;
-  }
-  std::uint64_t draw = next();
-  while (draw >= limit_) draw = next();
-  return static_cast<std::uint32_t>(remainder_by_multiplier(draw, remainder_multiplier_, bound));
+  const auto draw_next = [this] { return next(); };
+  // The shuffle draws a thousand times per deal below the deck's size; as a
+  // constant, its two divisions compile to multiplications.
+  if (bound == kDeckSize) return remainder_of_accepted(draw_next, kDeckSize);
+  return remainder_of_accepted(draw_next, bound);
 }
 
 void ClockRandom::seed_for_shuffle() {

@@ -25,17 +25,8 @@ class SeededRandom : public RandomSource {
   std::uint32_t below(std::uint32_t bound) override;
   std::uint64_t next();
 
-  // 128 bits, for the division-free remainder.
-  __extension__ typedef unsigned __int128 Wide;
-
  private:
   std::uint64_t state_;
-  // The shuffle draws below one bound a thousand times per deal; the
-  // rejection limit and the remainder's multiplier of the last bound are
-  // kept, as two 64-bit divisions per draw cost more than the rest of it.
-  std::uint32_t bound_ = 0;
-  std::uint64_t limit_ = 0;
-  Wide remainder_multiplier_ = 0;
 };
 
 // Reseeded from the time of day, to the millisecond, at every shuffle.
