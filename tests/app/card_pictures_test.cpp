@@ -79,7 +79,7 @@ TEST_F(CardPicturesTest, HumanCardsShowTheirFacesAndComputerCardsTheirBacks) {
 }
 
 TEST_F(CardPicturesTest, ScreenReaderHearsTheCardsItCanSee) {
-  PositionSpec position{{"3/2", "4/2", "6/2", "7/3 5/1 15/4"}, "3/3", single, 0, "", kHumanSeat};
+  PositionSetup position{{"3/2", "4/2", "6/2", "7/3 5/1 15/4"}, "3/3", single, 0, "", kHumanSeat};
   load(position);
   EXPECT_EQ(accessible_name(card(4, slot_of(4, "7/3"))), "Seven of hearts");
   EXPECT_EQ(accessible_name(card(4, slot_of(4, "5/1"))), "Five of diamonds");

@@ -7,7 +7,7 @@ namespace {
 
 struct StatusCase {
   const char* situation;
-  PositionSpec position;
+  PositionSetup position;
   const char* line1;
   const char* line2;
 };
@@ -75,7 +75,7 @@ TEST_F(StatusLinesTest, EveryLineOfTheTable) {
 }
 
 TEST_F(StatusLinesTest, BoldNameFollowsTheTurn) {
-  PositionSpec position{{"3/2 4/2", "5/2 6/2", "7/2 8/2", "9/2 10/2"}, "12/1", single, 0, "", 4};
+  PositionSetup position{{"3/2 4/2", "5/2 6/2", "7/2 8/2", "9/2 10/2"}, "12/1", single, 0, "", 4};
   load(position);
   EXPECT_TRUE(window->name_label(4)->font().bold());
   EXPECT_FALSE(window->name_label(3)->font().bold());

@@ -40,7 +40,7 @@ void WindowTest::start_game_opened_by(int starter) {
   ASSERT_EQ(state().game_mode, 1);
 }
 
-void WindowTest::load(const PositionSpec& written, bool cheat_mode) {
+void WindowTest::load(const PositionSetup& written, bool cheat_mode) {
   GameState position = make_position(written);
   const GameState& laid_out = state();
   for (int seat = 1; seat <= kSeats; ++seat) {

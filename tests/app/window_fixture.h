@@ -43,7 +43,7 @@ class WindowTest : public ::testing::Test {
   void start_game_opened_by(int starter);
   // Replaces the game with a position, keeping the table laid out by the
   // last Start Play, and redraws every seat.
-  void load(const PositionSpec& written, bool cheat_mode = false);
+  void load(const PositionSetup& written, bool cheat_mode = false);
 
   template <class T>
   T* control(const char* name) const {

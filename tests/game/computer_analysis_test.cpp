@@ -425,17 +425,17 @@ const Case kCases[] = {
 };
 
 GameState position_of(const Case& c) {
-  PositionSpec spec;
-  spec.held[kMover - 1] = std::string(c.hand);
-  spec.table = std::string(c.table);
-  spec.table_kind = c.table_kind;
-  spec.pass_count = c.pass_count;
-  spec.cur_player = kMover;
-  spec.levels[kMover - 1] = c.level;
-  fill_hands(spec, {c.others.prev, 0, c.others.next, c.others.across});
+  PositionSetup setup;
+  setup.held[kMover - 1] = std::string(c.hand);
+  setup.table = std::string(c.table);
+  setup.table_kind = c.table_kind;
+  setup.pass_count = c.pass_count;
+  setup.cur_player = kMover;
+  setup.levels[kMover - 1] = c.level;
+  fill_hands(setup, {c.others.prev, 0, c.others.next, c.others.across});
   // Before the first play of a game the log shows that nobody has played yet.
-  spec.pass_log = c.table_kind == no_kind ? "s" : "";
-  return make_position(spec);
+  setup.pass_log = c.table_kind == no_kind ? "s" : "";
+  return make_position(setup);
 }
 
 class ComputerCase : public ::testing::TestWithParam<Case> {};
@@ -479,14 +479,14 @@ TEST(ChooseSetWith, TakesTheLastSetHoldingTheCard) {
   RecordingDisplay display;
   SeededRandom random(1);
   Game game(display, random);
-  PositionSpec spec{.held = {"", "3/1 3/2 3/3 3/4 4/1 4/2 4/3 4/4 7/2"},
-                    .table = "10/4",
-                    .table_kind = single,
-                    .pass_count = 3,
-                    .pass_log = "",
-                    .cur_player = kMover};
-  fill_hands(spec, {5, 0, 5, 5});
-  game.load_position(make_position(spec));
+  PositionSetup setup{.held = {"", "3/1 3/2 3/3 3/4 4/1 4/2 4/3 4/4 7/2"},
+                      .table = "10/4",
+                      .table_kind = single,
+                      .pass_count = 3,
+                      .pass_log = "",
+                      .cur_player = kMover};
+  fill_hands(setup, {5, 0, 5, 5});
+  game.load_position(make_position(setup));
   ComputerTurn turn(game, kMover);
   turn.analyse();
 

@@ -30,9 +30,9 @@ inline std::string cards_text(const std::vector<TCard>& list) {
 // Every seat whose hand the position leaves empty gets the lowest cards that no
 // written hand and no table card uses, as many as it holds after playing
 // played[seat - 1] cards.
-inline void fill_hands(PositionSpec& spec, const std::array<int, kSeats>& played) {
-  std::vector<TCard> used = cards(spec.table);
-  for (const std::string& hand : spec.held)
+inline void fill_hands(PositionSetup& setup, const std::array<int, kSeats>& played) {
+  std::vector<TCard> used = cards(setup.table);
+  for (const std::string& hand : setup.held)
     for (const TCard& c : cards(hand)) used.push_back(c);
   std::vector<TCard> free;
   for (int value = kLowestValue; value <= kHighestValue; ++value)
@@ -42,10 +42,10 @@ inline void fill_hands(PositionSpec& spec, const std::array<int, kSeats>& played
         free.push_back(c);
     }
   auto next = free.begin();
-  for (std::size_t s = 0; s < spec.held.size(); ++s) {
-    if (!spec.held[s].empty()) continue;
+  for (std::size_t s = 0; s < setup.held.size(); ++s) {
+    if (!setup.held[s].empty()) continue;
     const auto count = static_cast<std::ptrdiff_t>(kSlots - played[s]);
-    spec.held[s] = cards_text(std::vector<TCard>(next, next + count));
+    setup.held[s] = cards_text(std::vector<TCard>(next, next + count));
     next += count;
   }
 }

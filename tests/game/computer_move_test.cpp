@@ -82,19 +82,19 @@ class ComputerTurnSeen : public ::testing::TestWithParam<TurnCase> {};
 
 TEST_P(ComputerTurnSeen, RedrawsOnceAfterSettingTheButtonsAndKeepsTheTurn) {
   const TurnCase& c = GetParam();
-  PositionSpec spec;
-  spec.held[kMover - 1] = std::string(c.hand);
-  spec.table = std::string(c.table);
-  spec.table_kind = c.table_kind;
-  spec.pass_count = c.pass_count;
-  spec.pass_log = std::string(c.pass_log);
-  spec.cur_player = kMover;
-  fill_hands(spec, c.played);
+  PositionSetup setup;
+  setup.held[kMover - 1] = std::string(c.hand);
+  setup.table = std::string(c.table);
+  setup.table_kind = c.table_kind;
+  setup.pass_count = c.pass_count;
+  setup.pass_log = std::string(c.pass_log);
+  setup.cur_player = kMover;
+  fill_hands(setup, c.played);
 
   RecordingDisplay display;
   SeededRandom random(1);
   Game game(display, random);
-  game.load_position(make_position(spec));
+  game.load_position(make_position(setup));
   ASSERT_EQ(game.consistency_error(), "");
   const GameState before = game.state();
 
@@ -127,16 +127,16 @@ INSTANTIATE_TEST_SUITE_P(Moves, ComputerTurnSeen, ::testing::ValuesIn(kTurnCases
                          });
 
 TEST(ComputerTurnWin, IsAnnouncedAfterTheRedrawAndTheCountersAreResetAfterIt) {
-  PositionSpec spec;
-  spec.held[kMover - 1] = "9/1 9/2";
-  spec.table = "5/1 5/2";
-  spec.table_kind = pair;
-  spec.cur_player = kMover;
-  fill_hands(spec, {5, 0, 5, 5});
+  PositionSetup setup;
+  setup.held[kMover - 1] = "9/1 9/2";
+  setup.table = "5/1 5/2";
+  setup.table_kind = pair;
+  setup.cur_player = kMover;
+  fill_hands(setup, {5, 0, 5, 5});
   RecordingDisplay display;
   SeededRandom random(1);
   Game game(display, random);
-  game.load_position(make_position(spec));
+  game.load_position(make_position(setup));
 
   int played_at_message = -1;
   display.on_call = [&](const DisplayCall& call) {
@@ -164,18 +164,18 @@ TEST(ComputerTurnWin, IsAnnouncedAfterTheRedrawAndTheCountersAreResetAfterIt) {
 // The engine reads the analysis before the move is made: the analysis alone
 // sets the buttons and changes nothing in the game.
 TEST(ComputerTurnSplit, AnalysisChangesNothingButTheButtons) {
-  PositionSpec spec;
-  spec.held[kMover - 1] = "3/2 5/1 5/2 5/3 12/1 12/4";
-  spec.table = "3/1 4/2 5/4 6/4 7/1";
-  spec.table_kind = straight;
-  spec.pass_count = 2;
-  spec.pass_log = "41";
-  spec.cur_player = kMover;
-  fill_hands(spec, {5, 0, 5, 5});
+  PositionSetup setup;
+  setup.held[kMover - 1] = "3/2 5/1 5/2 5/3 12/1 12/4";
+  setup.table = "3/1 4/2 5/4 6/4 7/1";
+  setup.table_kind = straight;
+  setup.pass_count = 2;
+  setup.pass_log = "41";
+  setup.cur_player = kMover;
+  fill_hands(setup, {5, 0, 5, 5});
   RecordingDisplay display;
   SeededRandom random(1);
   Game game(display, random);
-  game.load_position(make_position(spec));
+  game.load_position(make_position(setup));
   const GameState before = game.state();
 
   ComputerTurn turn(game, kMover);
@@ -207,13 +207,13 @@ TEST(ComputerTurnSplit, AnalysisChangesNothingButTheButtons) {
 class TurnHandOver : public GameFixture {
  protected:
   void SetUp() override {
-    PositionSpec spec;
-    spec.held = {"4/1 11/2", "", "", "6/4 10/1"};
-    spec.table = "5/1";
-    spec.table_kind = single;
-    spec.cur_player = kHumanSeat;
-    fill_hands(spec, {0, 5, 5, 0});
-    load(spec);
+    PositionSetup setup;
+    setup.held = {"4/1 11/2", "", "", "6/4 10/1"};
+    setup.table = "5/1";
+    setup.table_kind = single;
+    setup.cur_player = kHumanSeat;
+    fill_hands(setup, {0, 5, 5, 0});
+    load(setup);
   }
   const std::vector<DisplayCall> seat_1_answers = {
       {DisplayCall::update_play_screen, kHumanSeat, 0},

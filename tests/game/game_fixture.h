@@ -13,8 +13,8 @@ namespace quillmoor::testing {
 
 class GameFixture : public ::testing::Test {
  protected:
-  void load(const PositionSpec& spec) {
-    game.load_position(make_position(spec));
+  void load(const PositionSetup& setup) {
+    game.load_position(make_position(setup));
     ASSERT_EQ(game.consistency_error(), "");
     display.clear();
   }

@@ -6,21 +6,21 @@ namespace quillmoor {
 namespace {
 
 using testing::card;
-using testing::PositionSpec;
+using testing::PositionSetup;
 
 // The opening of a game: nothing laid, the human holds the three of diamonds,
 // and table_kind is still that of the last set of an earlier game.
-PositionSpec opening() {
-  PositionSpec spec;
-  spec.held = {"3/2 4/1 5/1 6/1 7/1 8/1 9/1 10/1 11/1 12/1 13/1 14/1 15/1",
-               "3/3 4/2 5/2 6/2 7/2 8/2 9/2 10/2 11/2 12/2 13/2 14/2 15/2",
-               "3/4 4/3 5/3 6/3 7/3 8/3 9/3 10/3 11/3 12/3 13/3 15/3 15/4",
-               "3/1 4/4 5/4 6/4 7/4 8/4 9/4 10/4 11/4 12/4 13/4 14/3 14/4"};
-  spec.table_kind = pair;
-  spec.cur_player = 4;
-  spec.pass_count = 3;
-  spec.pass_log = "s";
-  return spec;
+PositionSetup opening() {
+  PositionSetup setup;
+  setup.held = {"3/2 4/1 5/1 6/1 7/1 8/1 9/1 10/1 11/1 12/1 13/1 14/1 15/1",
+                "3/3 4/2 5/2 6/2 7/2 8/2 9/2 10/2 11/2 12/2 13/2 14/2 15/2",
+                "3/4 4/3 5/3 6/3 7/3 8/3 9/3 10/3 11/3 12/3 13/3 15/3 15/4",
+                "3/1 4/4 5/4 6/4 7/4 8/4 9/4 10/4 11/4 12/4 13/4 14/3 14/4"};
+  setup.table_kind = pair;
+  setup.cur_player = 4;
+  setup.pass_count = 3;
+  setup.pass_log = "s";
+  return setup;
 }
 
 class HumanPlay : public testing::GameFixture {};
@@ -69,12 +69,12 @@ TEST_F(HumanPlay, SelRunsInSlotOrderAndKeepsARefusedOpeningSorted) {
 }
 
 TEST_F(HumanPlay, RefusalShowsTheSetToBeatAgainAndChangesNothingElse) {
-  PositionSpec spec;
-  spec.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "3/2 5/2 9/1 9/4 12/3 14/1"};
-  spec.table = "10/1 10/3";
-  spec.table_kind = pair;
-  spec.cur_player = 4;
-  load(spec);
+  PositionSetup setup;
+  setup.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "3/2 5/2 9/1 9/4 12/3 14/1"};
+  setup.table = "10/1 10/3";
+  setup.table_kind = pair;
+  setup.cur_player = 4;
+  load(setup);
   const GameState before = game.state();
 
   select("9/1 9/4");  // a pair, but lower than the table's
@@ -98,14 +98,14 @@ TEST_F(HumanPlay, RefusalShowsTheSetToBeatAgainAndChangesNothingElse) {
 }
 
 TEST_F(HumanPlay, AcceptedFiveCardSetIsCommittedAndTheTurnMovesOn) {
-  PositionSpec spec;
-  spec.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "3/2 5/3 7/3 8/4 9/1 10/2 11/1 12/4"};
-  spec.table = "3/1 4/4 5/4 6/4 7/1";
-  spec.table_kind = straight;
-  spec.pass_count = 1;
-  spec.pass_log = "3";
-  spec.cur_player = 4;
-  load(spec);
+  PositionSetup setup;
+  setup.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "3/2 5/3 7/3 8/4 9/1 10/2 11/1 12/4"};
+  setup.table = "3/1 4/4 5/4 6/4 7/1";
+  setup.table_kind = straight;
+  setup.pass_count = 1;
+  setup.pass_log = "3";
+  setup.cur_player = 4;
+  load(setup);
   const int pile_before = game.state().pile_count;
 
   select("7/3 8/4 9/1 10/2 11/1");
@@ -140,15 +140,15 @@ TEST_F(HumanPlay, WithControlAnyKindMayBeLed) {
   };
   for (const ControlCase& c : cases) {
     SCOPED_TRACE(c.selection);
-    PositionSpec spec;
-    spec.held = {"4/1 6/1", "4/2 6/2", "4/3 14/3",
-                 "3/3 4/4 5/3 6/3 6/4 7/2 8/1 9/3 10/1 10/4 13/3"};
-    spec.table = "12/1 12/2 12/3 11/1 11/2";  // a full house everybody passed on
-    spec.table_kind = full_house;
-    spec.pass_count = 3;
-    spec.pass_log = "123";
-    spec.cur_player = 4;
-    load(spec);
+    PositionSetup setup;
+    setup.held = {"4/1 6/1", "4/2 6/2", "4/3 14/3",
+                  "3/3 4/4 5/3 6/3 6/4 7/2 8/1 9/3 10/1 10/4 13/3"};
+    setup.table = "12/1 12/2 12/3 11/1 11/2";  // a full house everybody passed on
+    setup.table_kind = full_house;
+    setup.pass_count = 3;
+    setup.pass_log = "123";
+    setup.cur_player = 4;
+    load(setup);
     select(c.selection);
     EXPECT_TRUE(game.human_play());
     EXPECT_EQ(game.state().table_kind, c.kind);
@@ -156,13 +156,13 @@ TEST_F(HumanPlay, WithControlAnyKindMayBeLed) {
 }
 
 TEST_F(HumanPlay, WithoutControlOnlyTheSameKindOrAHigherFiveCardKind) {
-  PositionSpec spec;
-  spec.held = {"4/1 6/1", "4/2 6/2", "4/3 7/3", "3/3 5/3 6/3 9/3 13/3 10/1 10/4"};
-  spec.table = "8/2";
-  spec.table_kind = single;
-  spec.pass_count = 2;
-  spec.cur_player = 4;
-  load(spec);
+  PositionSetup setup;
+  setup.held = {"4/1 6/1", "4/2 6/2", "4/3 7/3", "3/3 5/3 6/3 9/3 13/3 10/1 10/4"};
+  setup.table = "8/2";
+  setup.table_kind = single;
+  setup.pass_count = 2;
+  setup.cur_player = 4;
+  load(setup);
   select("10/1 10/4");  // a pair on a single
   EXPECT_FALSE(game.human_play());
   select("3/3 5/3 6/3 9/3 13/3");  // a flush on a single
@@ -173,25 +173,25 @@ TEST_F(HumanPlay, WithoutControlOnlyTheSameKindOrAHigherFiveCardKind) {
 }
 
 TEST_F(HumanPlay, HighestCardRuleWhenTheNextSeatHoldsOneCard) {
-  PositionSpec spec;
-  spec.held = {"15/4", "4/2 6/2", "4/3 6/3", "5/2 9/1 9/4 12/3"};
-  spec.table = "8/2";
-  spec.table_kind = single;
-  spec.pass_count = 2;
-  spec.cur_player = 4;
+  PositionSetup setup;
+  setup.held = {"15/4", "4/2 6/2", "4/3 6/3", "5/2 9/1 9/4 12/3"};
+  setup.table = "8/2";
+  setup.table_kind = single;
+  setup.pass_count = 2;
+  setup.cur_player = 4;
 
-  load(spec);
+  load(setup);
   select("9/1");
   EXPECT_FALSE(game.human_play());
   EXPECT_EQ(display.messages(),
             std::vector<std::string>{"Error encountered!You did not play your highest card"});
   EXPECT_EQ(game.state().sel, game.state().table_set);
 
-  load(spec);
+  load(setup);
   select("12/3");
   EXPECT_TRUE(game.human_play());
 
-  load(spec);  // a pair is not bound by the rule
+  load(setup);  // a pair is not bound by the rule
   game.load_position([&] {
     GameState s = game.state();
     s.table_kind = pair;
@@ -201,22 +201,22 @@ TEST_F(HumanPlay, HighestCardRuleWhenTheNextSeatHoldsOneCard) {
   select("9/1 9/4");
   EXPECT_TRUE(game.human_play());
 
-  spec.pass_count = 3;  // the rule holds with control too
-  load(spec);
+  setup.pass_count = 3;  // the rule holds with control too
+  load(setup);
   select("5/2");
   EXPECT_FALSE(game.human_play());
   EXPECT_EQ(display.messages().back(), "Error encountered!You did not play your highest card");
 }
 
 TEST_F(HumanPlay, MoreThanFiveSelectedCardsAreRefusedAndChangeNothing) {
-  PositionSpec spec;
-  spec.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "3/2 5/3 7/3 8/4 9/1 10/2 11/1 12/4"};
-  spec.table = "3/1 4/4 5/4 6/4 7/1";
-  spec.table_kind = straight;
-  spec.pass_count = 1;
-  spec.pass_log = "3";
-  spec.cur_player = 4;
-  load(spec);
+  PositionSetup setup;
+  setup.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "3/2 5/3 7/3 8/4 9/1 10/2 11/1 12/4"};
+  setup.table = "3/1 4/4 5/4 6/4 7/1";
+  setup.table_kind = straight;
+  setup.pass_count = 1;
+  setup.pass_log = "3";
+  setup.cur_player = 4;
+  load(setup);
   const GameState before = game.state();
   select("7/3 8/4 9/1 10/2 11/1 12/4");
   EXPECT_FALSE(game.human_play());
@@ -234,12 +234,12 @@ TEST_F(HumanPlay, MoreThanFiveSelectedCardsAreRefusedAndChangeNothing) {
 }
 
 TEST_F(HumanPlay, AWinningPlayEndsTheCommandAtTheTitleScreen) {
-  PositionSpec spec;
-  spec.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "9/1 9/4"};
-  spec.table = "8/2 8/3";
-  spec.table_kind = pair;
-  spec.cur_player = 4;
-  load(spec);
+  PositionSetup setup;
+  setup.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "9/1 9/4"};
+  setup.table = "8/2 8/3";
+  setup.table_kind = pair;
+  setup.cur_player = 4;
+  load(setup);
   select("9/1 9/4");
   game.play_selected();
 
@@ -259,12 +259,12 @@ TEST_F(HumanPlay, AWinningPlayEndsTheCommandAtTheTitleScreen) {
 }
 
 TEST_F(HumanPlay, ARefusedPlayNeverEndsTheGameAndOneCardLeftIsNoWin) {
-  PositionSpec spec;
-  spec.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "9/1 10/4"};
-  spec.table = "8/2";
-  spec.table_kind = single;
-  spec.cur_player = 4;
-  load(spec);
+  PositionSetup setup;
+  setup.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "9/1 10/4"};
+  setup.table = "8/2";
+  setup.table_kind = single;
+  setup.cur_player = 4;
+  load(setup);
   select("9/1 10/4");
   EXPECT_FALSE(game.human_play());
   select("9/1");

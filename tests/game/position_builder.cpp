@@ -34,11 +34,11 @@ std::string to_text(const TCard& c) {
   return std::to_string(c.value) + "/" + std::to_string(c.suit);
 }
 
-GameState make_position(const PositionSpec& spec) {
+GameState make_position(const PositionSetup& setup) {
   std::array<std::vector<TCard>, kSeats> held;
   std::vector<TCard> all_held;
   for (int s = 0; s < kSeats; ++s) {
-    held[static_cast<std::size_t>(s)] = cards(spec.held[static_cast<std::size_t>(s)]);
+    held[static_cast<std::size_t>(s)] = cards(setup.held[static_cast<std::size_t>(s)]);
     for (const TCard& c : held[static_cast<std::size_t>(s)]) all_held.push_back(c);
   }
   std::vector<TCard> played;
@@ -71,16 +71,16 @@ GameState make_position(const PositionSpec& spec) {
     p.num_played = kSlots - static_cast<int>(mine.size());
     p.is_human = seat == kHumanSeat;
     p.horizontal = seat % 2 == 0;
-    p.strategy = spec.levels[static_cast<std::size_t>(seat - 1)];
+    p.strategy = setup.levels[static_cast<std::size_t>(seat - 1)];
   }
   for (const TCard& c : played) s.pile[++s.pile_count] = c;
-  s.table_set = card_set(spec.table);
-  s.table_kind = spec.table_kind;
+  s.table_set = card_set(setup.table);
+  s.table_kind = setup.table_kind;
   s.sel = s.table_set;
-  s.sel_count = set_size(spec.table_kind);
-  s.pass_count = spec.pass_count;
-  s.pass_log = spec.pass_log;
-  s.cur_player = spec.cur_player;
+  s.sel_count = set_size(setup.table_kind);
+  s.pass_count = setup.pass_count;
+  s.pass_log = setup.pass_log;
+  s.cur_player = setup.cur_player;
   return s;
 }
 

@@ -17,7 +17,7 @@ std::vector<TCard> cards(std::string_view text);
 OneBased<TCard, kMaxSetSize> card_set(std::string_view text);
 std::string to_text(const TCard& card);
 
-struct PositionSpec {
+struct PositionSetup {
   // The cards each seat still holds. Every other card of the deck counts as
   // played: it fills the seats' remaining slots, marked gone, and the pile.
   std::array<std::string, kSeats> held;
@@ -31,6 +31,6 @@ struct PositionSpec {
 
 // A consistent position in play: seat 4 human, hands sorted, sel showing the
 // table set.
-GameState make_position(const PositionSpec& spec);
+GameState make_position(const PositionSetup& setup);
 
 }  // namespace quillmoor::testing

@@ -7,7 +7,7 @@ namespace quillmoor {
 namespace {
 
 using testing::card;
-using testing::PositionSpec;
+using testing::PositionSetup;
 using testing::seed_with_starter;
 
 TEST(StartPlay, CallsTheTableInOrderAndGivesTheHumanStarterControl) {
@@ -131,14 +131,14 @@ TEST_F(TurnFlow, PassFollowsTheOneCardRuleAndControl) {
   };
   for (const PassCase& c : cases) {
     SCOPED_TRACE(c.name);
-    PositionSpec spec;
-    spec.held = {c.next_seat_holds, "4/2 6/2", "4/3 6/3", c.human_holds};
-    spec.table = c.table;
-    spec.table_kind = c.table_kind;
-    spec.pass_count = c.pass_count;
-    spec.pass_log = c.pass_count == 3 ? "123" : "2";
-    spec.cur_player = 4;
-    load(spec);
+    PositionSetup setup;
+    setup.held = {c.next_seat_holds, "4/2 6/2", "4/3 6/3", c.human_holds};
+    setup.table = c.table;
+    setup.table_kind = c.table_kind;
+    setup.pass_count = c.pass_count;
+    setup.pass_log = c.pass_count == 3 ? "123" : "2";
+    setup.cur_player = 4;
+    load(setup);
     select("4/4");
 
     EXPECT_EQ(game.human_pass(), c.allowed);
@@ -152,7 +152,7 @@ TEST_F(TurnFlow, PassFollowsTheOneCardRuleAndControl) {
       EXPECT_TRUE(display.messages().empty());
     } else {
       EXPECT_EQ(s.pass_count, c.pass_count);
-      EXPECT_EQ(s.pass_log, spec.pass_log);
+      EXPECT_EQ(s.pass_log, setup.pass_log);
       EXPECT_EQ(s.cur_player, 4);
       EXPECT_EQ(display.messages(), std::vector<std::string>{"You cannot pass"});
     }
@@ -162,14 +162,14 @@ TEST_F(TurnFlow, PassFollowsTheOneCardRuleAndControl) {
 
 TEST_F(TurnFlow, ContinueBackToTheHumanRedrawsAndSetsTheButtons) {
   for (int pass_count : {1, 3}) {
-    PositionSpec spec;
-    spec.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "4/4 6/4"};
-    spec.table = "9/2";
-    spec.table_kind = single;
-    spec.pass_count = pass_count;
-    spec.pass_log = pass_count == 3 ? "123" : "3";
-    spec.cur_player = 3;
-    load(spec);
+    PositionSetup setup;
+    setup.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "4/4 6/4"};
+    setup.table = "9/2";
+    setup.table_kind = single;
+    setup.pass_count = pass_count;
+    setup.pass_log = pass_count == 3 ? "123" : "3";
+    setup.cur_player = 3;
+    load(setup);
     game.continue_turn();
     EXPECT_EQ(game.state().cur_player, 4);
     const std::vector<DisplayCall> expected = {{DisplayCall::update_play_screen, 4, 0},
@@ -197,12 +197,12 @@ TEST(TurnFlowAllComputers, ContinueAloneMovesTheTurnAroundTheTable) {
 }
 
 TEST_F(TurnFlow, CardClicksSelectOnlyTheHumansCardsOnItsTurn) {
-  PositionSpec spec;
-  spec.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "4/4 6/4 14/2"};
-  spec.table = "9/2";
-  spec.table_kind = single;
-  spec.cur_player = 4;
-  load(spec);
+  PositionSetup setup;
+  setup.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "4/4 6/4 14/2"};
+  setup.table = "9/2";
+  setup.table_kind = single;
+  setup.cur_player = 4;
+  load(setup);
 
   click(4, "14/2");
   EXPECT_TRUE(game.player(4).cards[slot_of(4, "14/2")].selected);
@@ -218,18 +218,18 @@ TEST_F(TurnFlow, CardClicksSelectOnlyTheHumansCardsOnItsTurn) {
   game.on_card_click(53);
   EXPECT_TRUE(display.calls().empty());
 
-  spec.cur_player = 3;  // while a computer seat has the turn
-  load(spec);
+  setup.cur_player = 3;  // while a computer seat has the turn
+  load(setup);
   click(4, "14/2");
   EXPECT_FALSE(any_selected(4));
   EXPECT_TRUE(display.calls().empty());
 }
 
 TEST_F(TurnFlow, LastCardOfSeatFourIsItsHighestSlot) {
-  PositionSpec spec;
-  spec.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "4/4 6/4 14/2"};
-  spec.cur_player = 4;
-  load(spec);
+  PositionSetup setup;
+  setup.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "4/4 6/4 14/2"};
+  setup.cur_player = 4;
+  load(setup);
   EXPECT_EQ(game.find_largest_card(4), slot_of(4, "14/2"));
   EXPECT_EQ(game.find_largest_card(1), slot_of(1, "6/1"));
 }
