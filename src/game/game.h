@@ -39,7 +39,6 @@ class Game {
 
   const GameState& state() const { return s_; }
   const TPlayer& player(int seat) const { return s_.players[seat]; }
-  const GameOptions& options() const { return options_; }
 
   // The deck.
   void init_deck();

@@ -23,6 +23,18 @@ PositionSetup opening() {
   return setup;
 }
 
+// The human to follow a straight, holding the straight 7..11 and three more.
+PositionSetup straight_to_follow() {
+  PositionSetup setup;
+  setup.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "3/2 5/3 7/3 8/4 9/1 10/2 11/1 12/4"};
+  setup.table = "3/1 4/4 5/4 6/4 7/1";
+  setup.table_kind = straight;
+  setup.pass_count = 1;
+  setup.pass_log = "3";
+  setup.cur_player = 4;
+  return setup;
+}
+
 class HumanPlay : public testing::GameFixture {};
 
 struct OpeningCase {
@@ -98,14 +110,7 @@ TEST_F(HumanPlay, RefusalShowsTheSetToBeatAgainAndChangesNothingElse) {
 }
 
 TEST_F(HumanPlay, AcceptedFiveCardSetIsCommittedAndTheTurnMovesOn) {
-  PositionSetup setup;
-  setup.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "3/2 5/3 7/3 8/4 9/1 10/2 11/1 12/4"};
-  setup.table = "3/1 4/4 5/4 6/4 7/1";
-  setup.table_kind = straight;
-  setup.pass_count = 1;
-  setup.pass_log = "3";
-  setup.cur_player = 4;
-  load(setup);
+  load(straight_to_follow());
   const int pile_before = game.state().pile_count;
 
   select("7/3 8/4 9/1 10/2 11/1");
@@ -209,14 +214,7 @@ TEST_F(HumanPlay, HighestCardRuleWhenTheNextSeatHoldsOneCard) {
 }
 
 TEST_F(HumanPlay, MoreThanFiveSelectedCardsAreRefusedAndChangeNothing) {
-  PositionSetup setup;
-  setup.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "3/2 5/3 7/3 8/4 9/1 10/2 11/1 12/4"};
-  setup.table = "3/1 4/4 5/4 6/4 7/1";
-  setup.table_kind = straight;
-  setup.pass_count = 1;
-  setup.pass_log = "3";
-  setup.cur_player = 4;
-  load(setup);
+  load(straight_to_follow());
   const GameState before = game.state();
   select("7/3 8/4 9/1 10/2 11/1 12/4");
   EXPECT_FALSE(game.human_play());
