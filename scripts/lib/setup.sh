@@ -6,6 +6,7 @@ QUILLMOOR_PACKAGES=(
   cmake g++ make
   libgtest-dev libbenchmark-dev nlohmann-json3-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation
+  clang libclang-rt-14-dev
 )
 
 die() {
