@@ -9,10 +9,12 @@ namespace quillmoor::testing {
 
 void ScriptedDialogs::show_message(QWidget*, const QString& text) {
   messages.push_back(text);
+  if (while_open) while_open();
 }
 
 bool ScriptedDialogs::ask_yes_no(QWidget*, const QString& text) {
   questions.push_back(text);
+  if (while_open) while_open();
   return answer_yes;
 }
 
@@ -32,6 +34,7 @@ void WindowTest::open_window(std::uint64_t seed) {
   window = std::make_unique<TfrmMain>(*random, dialogs);
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
 }
 
 void WindowTest::start_game_opened_by(int starter) {
@@ -68,6 +71,10 @@ int WindowTest::slot_of(int seat, std::string_view card_text) const {
 void WindowTest::click(QWidget* widget) const {
   ASSERT_NE(widget, nullptr);
   QTest::mouseClick(widget, Qt::LeftButton);
+}
+
+void WindowTest::press(Qt::Key key, Qt::KeyboardModifiers modifiers) const {
+  QTest::keyClick(window->windowHandle(), key, modifiers);
 }
 
 void WindowTest::click_card(int slot) const {
