@@ -275,8 +275,7 @@ void TfrmMain::butHelpClick() {
 void TfrmMain::mnuHelpBugsClick() {
   run_command([&] {
     const QString address = contact_address();
-    if (dialogs_.ask_yes_no(this, bug_report_message(address)))
-      dialogs_.put_on_clipboard(address);
+    if (dialogs_.ask_yes_no(this, bug_report_message(address))) dialogs_.put_on_clipboard(address);
   });
 }
 

@@ -22,8 +22,8 @@ class FocusTest : public WindowTest {
     for (int seat = 1; seat <= kSeats; ++seat)
       for (int j = 1; j <= kSlots; ++j) {
         const TCard& c = s.players[seat].cards[j];
-        m.hands[static_cast<std::size_t>(seat)] += to_text(c) + (s.players[seat].gone[j] ? "g" : "") +
-                                                   (c.selected ? "*" : "") + " ";
+        m.hands[static_cast<std::size_t>(seat)] +=
+            to_text(c) + (s.players[seat].gone[j] ? "g" : "") + (c.selected ? "*" : "") + " ";
       }
     m.game_mode = s.game_mode;
     m.cur_player = s.cur_player;

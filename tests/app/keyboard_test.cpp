@@ -68,7 +68,7 @@ TEST_F(KeyboardTest, ArrowsHomeAndEndMoveOverTheCardsStillHeld) {
     Qt::Key key;
     int slot;
   };
-  const Step steps[] = {{Qt::Key_Home, low}, {Qt::Key_Left, low},  {Qt::Key_Right, mid},
+  const Step steps[] = {{Qt::Key_Home, low},   {Qt::Key_Left, low},   {Qt::Key_Right, mid},
                         {Qt::Key_Right, high}, {Qt::Key_Right, high}, {Qt::Key_Left, mid},
                         {Qt::Key_End, high},   {Qt::Key_Home, low}};
   for (const Step& step : steps) {
@@ -229,13 +229,8 @@ TEST_F(KeyboardGameTest, WholeGamesPlayedWithKeysReachTheWinnerAndTheTitleScreen
     press(Qt::Key_Return);
     play_to_the_end();
     if (HasFatalFailure()) return;
-    int winner = 0;
-    for (int seat = 1; seat <= kSeats; ++seat)
-      if (state().players[seat].num_played == kSlots) winner = seat;
-    ASSERT_NE(winner, 0);
-    EXPECT_EQ(dialogs.messages.back(), QStringLiteral("Player %1 wins.").arg(winner));
-    EXPECT_TRUE(control<QWidget>("pnlTitle")->isVisible());
-    EXPECT_FALSE(control<QWidget>("grpPlayMenu")->isVisible());
+    expect_title_screen_with_winner();
+    if (HasFatalFailure()) return;
     EXPECT_EQ(focused(), button("butStartPlay"));
     press(Qt::Key_Space);
     EXPECT_EQ(state().game_mode, 1) << "the next game starts from the keyboard too";

@@ -70,6 +70,9 @@ class WindowTest : public ::testing::Test {
     return window->card_image(kSlots * (seat - 1) + slot);
   }
   const GameState& state() const { return window->game().state(); }
+  // A game is over: the winner's message was the last, the title screen is
+  // up and the table hidden.
+  void expect_title_screen_with_winner() const;
 
   ScriptedDialogs dialogs;
   std::optional<SeededRandom> random;

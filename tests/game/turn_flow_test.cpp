@@ -226,12 +226,7 @@ TEST_F(TurnFlow, CardClicksSelectOnlyTheHumansCardsOnItsTurn) {
 }
 
 TEST_F(TurnFlow, UnpickAllLowersTheHumansPickedCardsOnItsTurnOnly) {
-  PositionSetup setup;
-  setup.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "4/4 6/4 14/2"};
-  setup.table = "9/2";
-  setup.table_kind = single;
-  setup.cur_player = 4;
-  load(setup);
+  load({{"4/1 6/1", "4/2 6/2", "4/3 6/3", "4/4 6/4 14/2"}, "9/2", single, 0, "", kHumanSeat});
   game.unpick_all();
   EXPECT_TRUE(display.calls().empty()) << "nothing picked, nothing to redraw";
 
