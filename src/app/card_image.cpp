@@ -7,15 +7,26 @@ namespace quillmoor {
 
 CardImage::CardImage(int tag, QWidget* parent) : QWidget(parent), tag_(tag) {}
 
+// Qt clips a control's painting to its edges in the window, each scaled and
+// rounded to device pixels; a picture of that size shows its whole outline.
+QSize CardImage::device_size() const {
+  const qreal ratio = devicePixelRatio();
+  const QPoint at = mapTo(window(), QPoint(0, 0));
+  const QPoint end = at + QPoint(content_.size.width(), content_.size.height());
+  return {qRound(end.x() * ratio) - qRound(at.x() * ratio),
+          qRound(end.y() * ratio) - qRound(at.y() * ratio)};
+}
+
 const QImage& CardImage::picture() const {
-  if (!picture_.isNull() && picture_.devicePixelRatio() != devicePixelRatio())
-    picture_ = render_picture(content_, devicePixelRatio());
+  if (!picture_.isNull() &&
+      (picture_.devicePixelRatio() != devicePixelRatio() || picture_.size() != device_size()))
+    picture_ = render_picture(content_, devicePixelRatio(), device_size());
   return picture_;
 }
 
 void CardImage::set_picture(CardPicture content) {
   content_ = std::move(content);
-  picture_ = render_picture(content_, devicePixelRatio());
+  picture_ = render_picture(content_, devicePixelRatio(), device_size());
   update();
 }
 

@@ -17,10 +17,12 @@ class CardImage : public QWidget {
   int tag() const { return tag_; }
   // What the picture shows, in window pixels.
   const CardPicture& content() const { return content_; }
-  // The picture in the device pixels of the screen the control is on. It is
-  // rendered when its content is set and again only when the control's
-  // device pixel ratio has changed since (the window moved to another
-  // screen), so a picture costs one rendering per content and ratio.
+  // The picture in the device pixels of the screen the control is on, as
+  // many as it covers in its window. It is rendered when its content is set
+  // and again only when the control's device pixel ratio has changed since
+  // (the window moved to another screen) or, between whole ratios, when a
+  // move changed how its edges round to device pixels: a picture costs one
+  // rendering per content and ratio.
   const QImage& picture() const;
   // Changing the picture through here repaints the control.
   void set_picture(CardPicture content);
@@ -35,6 +37,8 @@ class CardImage : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  QSize device_size() const;
+
   int tag_;
   CardPicture content_;
   mutable QImage picture_;

@@ -73,8 +73,12 @@ void add_marks(CardPicture& picture, const TCard& card) {
 }
 
 QImage render_picture(const CardPicture& picture, qreal ratio) {
-  if (picture.size.isEmpty()) return {};
-  QImage rendered(picture.size * ratio, QImage::Format_RGB32);
+  return render_picture(picture, ratio, picture.size * ratio);
+}
+
+QImage render_picture(const CardPicture& picture, qreal ratio, QSize device_size) {
+  if (picture.size.isEmpty() || device_size.isEmpty()) return {};
+  QImage rendered(device_size, QImage::Format_RGB32);
   rendered.fill(picture.fill);
   rendered.setDevicePixelRatio(ratio);
   const QSize all = rendered.size();

@@ -41,11 +41,13 @@ CardPicture blank_picture();
 // counts: that is all the picture keeps.
 void add_marks(CardPicture& picture, const TCard& card);
 
-// The picture at a device pixel ratio: size * ratio device pixels, each edge
-// rounded; the outline the whole number of device pixels nearest to one
-// window pixel; the marks in their boxes rounded to device pixels. At a ratio
-// of 1 it is the picture drawn in window pixels.
+// The picture at a device pixel ratio: size * ratio device pixels, or the
+// device size given; the outline the whole number of device pixels nearest to
+// one window pixel along the edges of that size; the marks in their boxes
+// rounded to device pixels. At a ratio of 1 it is the picture drawn in window
+// pixels.
 QImage render_picture(const CardPicture& picture, qreal ratio);
+QImage render_picture(const CardPicture& picture, qreal ratio, QSize device_size);
 // Draws the card's marks onto a rendered picture, at its ratio.
 void draw_marks(QImage& rendered, const TCard& card);
 
