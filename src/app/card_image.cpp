@@ -7,14 +7,10 @@ namespace quillmoor {
 
 CardImage::CardImage(int tag, QWidget* parent) : QWidget(parent), tag_(tag) {}
 
-// Qt clips a control's painting to its edges in the window, each scaled and
-// rounded to device pixels; a picture of that size shows its whole outline.
+// A picture as large as the device pixels the control covers in its window
+// shows its whole outline.
 QSize CardImage::device_size() const {
-  const qreal ratio = devicePixelRatio();
-  const QPoint at = mapTo(window(), QPoint(0, 0));
-  const QPoint end = at + QPoint(content_.size.width(), content_.size.height());
-  return {qRound(end.x() * ratio) - qRound(at.x() * ratio),
-          qRound(end.y() * ratio) - qRound(at.y() * ratio)};
+  return device_rect({mapTo(window(), QPoint(0, 0)), content_.size}, devicePixelRatio()).size();
 }
 
 const QImage& CardImage::picture() const {

@@ -16,15 +16,6 @@ bool is_red(const TCard& card) {
   return card.suit == 1 || card.suit == 3;
 }
 
-// Each edge is rounded on its own, so boxes that meet in window pixels meet in
-// device pixels too.
-QRect device_rect(QRect logical, qreal ratio) {
-  const QPoint top_left(qRound(logical.left() * ratio), qRound(logical.top() * ratio));
-  const QPoint end(qRound((logical.left() + logical.width()) * ratio),
-                   qRound((logical.top() + logical.height()) * ratio));
-  return QRect(top_left, end - QPoint(1, 1));
-}
-
 int outline_width(qreal ratio) {
   return std::max(1, qRound(ratio));
 }
@@ -43,6 +34,13 @@ void paint_device_pixels(QImage& image, Painting paint) {
 }
 
 }  // namespace
+
+QRect device_rect(QRect logical, qreal ratio) {
+  const QPoint top_left(qRound(logical.left() * ratio), qRound(logical.top() * ratio));
+  const QPoint end(qRound((logical.left() + logical.width()) * ratio),
+                   qRound((logical.top() + logical.height()) * ratio));
+  return QRect(top_left, end - QPoint(1, 1));
+}
 
 int value_glyph_index(const TCard& card) {
   return card.value - kLowestValue + (is_red(card) ? kValuesPerColour : 0);

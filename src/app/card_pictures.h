@@ -16,6 +16,11 @@ inline constexpr QSize kUprightCard{53, 75};
 inline constexpr QPoint kValueMarkAt{2, 3};
 inline constexpr QPoint kSuitMarkAt{2, 15};
 
+// The device pixels of a rectangle in window pixels, each edge scaled and
+// rounded on its own, as Qt clips painting: rectangles that meet in window
+// pixels meet in device pixels too.
+QRect device_rect(QRect logical, qreal ratio);
+
 // Index into the value glyphs: the black row for clubs and spades, the red
 // row for diamonds and hearts.
 int value_glyph_index(const TCard& card);

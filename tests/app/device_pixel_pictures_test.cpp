@@ -63,8 +63,8 @@ TEST_F(DevicePixelPicturesTest, PicturesHaveTheirWindowSizeInDevicePixelsAndAWho
     ASSERT_EQ(blank.size(), c.upright) << what;
     expect_outline(blank, c.outline, kWhite, what + " blank");
     expect_plain_elsewhere(blank, c.ratio, c.outline, kWhite, what + " blank");
-    for (const QRect& box : {device_box(kValueMarkAt, kGlyphSize, c.ratio),
-                             device_box(kSuitMarkAt, kGlyphSize, c.ratio)})
+    for (const QRect& box : {device_rect({kValueMarkAt, kGlyphSize}, c.ratio),
+                             device_rect({kSuitMarkAt, kGlyphSize}, c.ratio)})
       for (int y = box.top(); y <= box.bottom(); ++y)
         for (int x = box.left(); x <= box.right(); ++x)
           ASSERT_EQ(blank.pixel(x, y), kWhite) << what << " blank mark box " << x << "," << y;
@@ -105,9 +105,10 @@ TEST_F(DevicePixelPicturesTest, MarksBetweenWholeRatiosKeepTheirColourAndTheirIn
       const QImage face = render_picture(face_picture(kUprightCard, c), ratio);
       const bool red = c.suit == 1 || c.suit == 3;
       const std::pair<QRect, const QImage*> marks[] = {
-          {device_box(kValueMarkAt, kGlyphSize, ratio),
+          {device_rect({kValueMarkAt, kGlyphSize}, ratio),
            &value_glyphs().art(value_glyph_index(c), 2)},
-          {device_box(kSuitMarkAt, kGlyphSize, ratio), &suit_glyphs().art(suit_glyph_index(c), 2)},
+          {device_rect({kSuitMarkAt, kGlyphSize}, ratio),
+           &suit_glyphs().art(suit_glyph_index(c), 2)},
       };
       for (const auto& [box, art] : marks) {
         double ink = 0;

@@ -4,13 +4,6 @@
 
 namespace quillmoor::testing {
 
-QRect device_box(QPoint at, QSize size, qreal ratio) {
-  const QPoint top_left(qRound(at.x() * ratio), qRound(at.y() * ratio));
-  const QPoint end(qRound((at.x() + size.width()) * ratio),
-                   qRound((at.y() + size.height()) * ratio));
-  return QRect(top_left, end - QPoint(1, 1));
-}
-
 void expect_mark(const QImage& picture, QPoint at, const QImage& art, const std::string& what) {
   for (int y = 0; y < art.height(); ++y)
     for (int x = 0; x < art.width(); ++x) {
@@ -41,8 +34,8 @@ void expect_outline(const QImage& picture, int width, QRgb inside, const std::st
 
 void expect_plain_elsewhere(const QImage& picture, qreal ratio, int outline, QRgb fill,
                             const std::string& what) {
-  const QRect value = device_box(kValueMarkAt, {16, 12}, ratio);
-  const QRect suit = device_box(kSuitMarkAt, {16, 12}, ratio);
+  const QRect value = device_rect({kValueMarkAt, QSize(16, 12)}, ratio);
+  const QRect suit = device_rect({kSuitMarkAt, QSize(16, 12)}, ratio);
   for (int y = outline; y < picture.height() - outline; ++y)
     for (int x = outline; x < picture.width() - outline; ++x) {
       if (value.contains(x, y) || suit.contains(x, y)) continue;

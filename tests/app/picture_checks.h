@@ -15,9 +15,6 @@ inline const QRgb kWhite = qRgb(255, 255, 255);
 inline const QRgb kBlack = qRgb(0, 0, 0);
 inline const QRgb kBlue = qRgb(0, 0, 255);
 
-// The device pixels of a box given in window pixels, each edge rounded.
-QRect device_box(QPoint at, QSize size, qreal ratio);
-
 // Where the art is opaque the picture has the art's colour, elsewhere white.
 void expect_mark(const QImage& picture, QPoint at, const QImage& art, const std::string& what);
 // The picture is black in a band of `width` device pixels along each edge
