@@ -1,11 +1,29 @@
 #include "app/card_image.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "app/card_image_accessible.h"
+
 namespace quillmoor {
 
-CardImage::CardImage(int tag, QWidget* parent) : QWidget(parent), tag_(tag) {}
+CardImage::CardImage(int tag, QWidget* parent) : QWidget(parent), tag_(tag) {
+  static const bool accessible = [] {
+    QAccessible::installFactory(&CardImageAccessible::factory);
+    return true;
+  }();
+  Q_UNUSED(accessible);
+}
+
+void CardImage::set_picked(bool picked) {
+  if (picked == picked_) return;
+  picked_ = picked;
+  QAccessible::State changed;
+  changed.selected = true;
+  QAccessibleStateChangeEvent event(this, changed);
+  QAccessible::updateAccessibility(&event);
+}
 
 void CardImage::set_picture(QImage picture) {
   picture_ = std::move(picture);

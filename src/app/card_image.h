@@ -13,6 +13,9 @@ class CardImage : public QWidget {
   CardImage(int tag, QWidget* parent);
 
   int tag() const { return tag_; }
+  // A picked card of the human's hand; a screen reader hears of every change.
+  bool picked() const { return picked_; }
+  void set_picked(bool picked);
   const QImage& picture() const { return picture_; }
   // Changing the picture through here repaints the control.
   void set_picture(QImage picture);
@@ -34,6 +37,7 @@ class CardImage : public QWidget {
   int tag_;
   QImage picture_;
   bool pressed_ = false;
+  bool picked_ = false;
 };
 
 }  // namespace quillmoor
