@@ -23,6 +23,11 @@ void CardImage::set_picked(bool picked) {
   changed.selected = true;
   QAccessibleStateChangeEvent event(this, changed);
   QAccessible::updateAccessibility(&event);
+  // Qt's AT-SPI bridge passes a change of the selected state on to the reader
+  // only as a selection event.
+  QAccessibleEvent selection(this,
+                             picked ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
+  QAccessible::updateAccessibility(&selection);
 }
 
 void CardImage::set_picture(QImage picture) {
