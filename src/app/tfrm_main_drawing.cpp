@@ -75,8 +75,8 @@ void TfrmMain::draw_centre() {
     image->show();
     // A centre that was never blanked (a position loaded straight into a
     // game) still needs a card to draw the marks on.
-    if (image->picture().isNull()) image->set_picture(blank_picture());
-    image->paint_on_picture([&](QImage& picture) { draw_marks(picture, s.sel[i]); });
+    if (image->content().size.isEmpty()) image->set_picture(blank_picture());
+    image->add_marks(s.sel[i]);
     image->setAccessibleName(card_name(s.sel[i]));
   }
   game_.note_centre_shown();

@@ -46,7 +46,7 @@ void TfrmMain::make_control_arrays() {
   for (int i = 1; i <= kMaxSetSize; ++i) {
     auto* image = new CardImage(i, client_);
     image->setObjectName(QStringLiteral("table_images_%1").arg(i));
-    image->set_picture(imgOrigCard_->picture());
+    image->set_picture(imgOrigCard_->content());
     image->hide();
     table_images_[i] = image;
   }
