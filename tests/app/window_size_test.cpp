@@ -16,8 +16,8 @@ TEST_F(WindowSizeTest, TheWindowCannotBeMadeSmallerThanDesigned) {
   const QSize designed = QSize(602, 481) - frame;
   EXPECT_EQ(window->frameGeometry().size(), QSize(602, 481));
   EXPECT_EQ(window->minimumSize(), designed);
-  for (const QSize less : {QSize(1, 1), QSize(300, 200), designed - QSize(1, 0),
-                           designed - QSize(0, 1)}) {
+  for (const QSize less :
+       {QSize(1, 1), QSize(300, 200), designed - QSize(1, 0), designed - QSize(0, 1)}) {
     window->resize(less);
     EXPECT_EQ(window->size(), designed) << less.width() << " x " << less.height();
   }
@@ -41,8 +41,7 @@ TEST_F(WindowSizeTest, AtTheSmallestSizeTheWholeTableShows) {
         << w->objectName().toStdString() << " at " << w->x() << ", " << w->y();
   for (const char* name : {"butPlay", "butPass", "butCont"}) {
     const QPushButton* b = button(name);
-    EXPECT_TRUE(client->rect().contains(QRect(b->mapTo(client, QPoint(0, 0)), b->size())))
-        << name;
+    EXPECT_TRUE(client->rect().contains(QRect(b->mapTo(client, QPoint(0, 0)), b->size()))) << name;
   }
 }
 
