@@ -25,6 +25,7 @@ void Game::init_deck() {
     }
   for (TPlayer& seat : s_.players)
     for (bool& gone : seat.gone) gone = false;
+  hands_.rebuild(s_.players);
 }
 
 void Game::shuffle_deck() {
@@ -58,6 +59,7 @@ void Game::deal_deck() {
     sort_cards(kSlots);
     p.cards = s_.sort_buf;
   }
+  hands_.rebuild(s_.players);
 }
 
 void Game::get_starter() {
