@@ -68,8 +68,20 @@ constexpr int lowest_code(CardBits cards) {
   return std::countr_zero(cards);
 }
 
+// By halves, quarters and bytes: the baseline x86-64 target has no population
+// count instruction, and std::popcount would call a library routine.
 constexpr int card_count(CardBits cards) {
-  return std::popcount(cards);
+  cards -= (cards >> 1) & 0x5555555555555555ULL;
+  cards = (cards & 0x3333333333333333ULL) + ((cards >> 2) & 0x3333333333333333ULL);
+  cards = (cards + (cards >> 4)) & 0x0F0F0F0F0F0F0F0FULL;
+  return static_cast<int>((cards * 0x0101010101010101ULL) >> 56);
+}
+
+// The number of cards of one suit: that suit's bits, one per nibble, summed
+// into the top nibble by one multiplication (no partial sum exceeds 13).
+constexpr int suit_count(CardBits cards, int suit) {
+  const CardBits ones = (cards >> (suit - 1)) & kNibbleLows;
+  return static_cast<int>(((ones * kNibbleLows) >> ((kValueCount - 1) * kSuitCount)) & 0xF);
 }
 
 // The set without its n lowest cards.

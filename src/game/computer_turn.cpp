@@ -58,6 +58,7 @@ void ComputerTurn::move() {
 // The groups are found twice: first from the whole hand, to build the full
 // houses and fours plus one, then again from what those left over.
 void ComputerTurn::full_analysis() {
+  groupable_ = values_from_to(kLowestValue, max_group_value());
   find_sets(single);
   find_sets(straight_flush);
   find_sets(pair);
@@ -173,12 +174,14 @@ void ComputerTurn::write_singles_row() {
 // often forms no smaller group. Groups come out by ascending value, each in
 // ascending card order.
 void ComputerTurn::find_groups(int size) {
-  CardBits values =
-      values_held(value_counts(singles_), size) & values_from_to(kLowestValue, max_group_value());
-  for (; values != 0; values &= values - 1) {
-    const CardBits group = singles_ & (CardBits{0xF} << lowest_code(values));
-    put_cards(r_.cand_sets[size][++r_.set_count[size]], 1, group);
-  }
+  // In locals: the sets are bytes, and a byte store may alias any member.
+  const CardBits singles = singles_;
+  int count = r_.set_count[size];
+  auto& sets = r_.cand_sets[size];
+  for (CardBits values = values_held(value_counts(singles), size) & groupable_; values != 0;
+       values &= values - 1)
+    put_cards(sets[++count], 1, singles & (CardBits{0xF} << lowest_code(values)));
+  r_.set_count[size] = count;
 }
 
 // Full houses join the i-th triple with the i-th pair; fours plus one join the
@@ -189,7 +192,8 @@ void ComputerTurn::find_groups(int size) {
 void ComputerTurn::join_groups(int kind) {
   const int g = kind == full_house ? triple : four;
   const int h = kMaxSetSize - g;
-  const int h_count = h == single ? card_count(singles_) : r_.set_count[h];
+  const CardBits singles = singles_;
+  const int h_count = h == single ? card_count(singles) : r_.set_count[h];
   if (r_.set_count[g] == 0 || h_count == 0) return;
   const int q = std::min(r_.set_count[g], h_count);
   int formed = 0;
@@ -202,7 +206,7 @@ void ComputerTurn::join_groups(int kind) {
       set[4] = r_.cand_sets[pair][i][1];
       set[5] = r_.cand_sets[pair][i][2];
     } else {
-      const CardBits fifth = without_lowest(singles_, i - 1) & ~bits_of(group, four);
+      const CardBits fifth = without_lowest(singles, i - 1) & ~bits_of(group, four);
       if (fifth == 0) continue;
       set[5] = static_cast<CardCode>(lowest_code(fifth));
     }
@@ -223,16 +227,19 @@ void ComputerTurn::remove_grouped_cards() {
 // The lowest five singles of a suit make a flush, whether or not their values
 // run in sequence; ten or more make a second one.
 void ComputerTurn::find_flushes() {
+  const CardBits singles = singles_;
+  int count = r_.set_count[flush];
   CardBits taken = 0;
   for (int suit = 1; suit <= kSuitCount; ++suit) {
-    CardBits of_suit = singles_ & suit_bits(suit);
-    for (int f = card_count(of_suit) / kMaxSetSize; f > 0; --f) {
+    CardBits of_suit = singles & suit_bits(suit);
+    for (int f = suit_count(singles, suit) / kMaxSetSize; f > 0; --f) {
       const CardBits five = lowest_cards(of_suit, kMaxSetSize);
-      put_cards(r_.cand_sets[flush][++r_.set_count[flush]], 1, five);
+      put_cards(r_.cand_sets[flush][++count], 1, five);
       of_suit &= ~five;
       taken |= five;
     }
   }
+  r_.set_count[flush] = count;
   remove_from_singles(taken);
 }
 

@@ -67,6 +67,8 @@ class ComputerTurn {
   int seat_;
   AnalysisRecord& r_;
   CardBits singles_ = 0;
+  // The values the groupings may use this turn, as the cards of those values.
+  CardBits groupable_ = 0;
 };
 
 }  // namespace quillmoor

@@ -53,7 +53,13 @@ class SeededRandom final : public RandomSource {
   // A seeded sequence runs on across games, so self-play deals differ per game.
   void seed_for_shuffle() override {}
   std::uint32_t below(std::uint32_t bound) override;
-  void draw_exchanges(ExchangeDraws& draws) override { quillmoor::draw_exchanges(*this, draws); }
+  // Draws through a local copy: the tables are bytes, which may alias the
+  // state, so drawing in place would store and reload the state every draw.
+  void draw_exchanges(ExchangeDraws& draws) override {
+    SeededRandom local = *this;
+    quillmoor::draw_exchanges(local, draws);
+    state_ = local.state_;
+  }
   std::uint64_t next();
 
  private:
