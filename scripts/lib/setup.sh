@@ -1,11 +1,13 @@
 # Shared by scripts/run and scripts/test: installs the Debian packages that the
 # build needs, only those that are missing.
 
-# What the build, the tests and the window need on a fresh Debian 12.
+# What the build, the tests and the window need on a fresh Debian 12
+# (dpkg-dev and file: CPack finds the package's library dependencies with them).
 QUILLMOOR_PACKAGES=(
   cmake g++ make
   libgtest-dev libbenchmark-dev nlohmann-json3-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation
+  dpkg-dev file
 )
 
 die() {

@@ -22,7 +22,7 @@ QString default_contact_address() {
 
 QString contact_address() {
   if (!qEnvironmentVariableIsSet(kContactVariable)) return default_contact_address();
-  const QString chosen = qEnvironmentVariable(kContactVariable);
+  QString chosen = qEnvironmentVariable(kContactVariable);
   if (looks_like_address(chosen)) return chosen;
   qWarning("%s is not an e-mail address (\"%s\"); using %s", kContactVariable, qPrintable(chosen),
            qPrintable(default_contact_address()));

@@ -1,14 +1,18 @@
 #include <QApplication>
 
+#include "app/command_line.h"
 #include "app/dialogs.h"
 #include "app/tfrm_main.h"
 #include "game/random_source.h"
 
 int main(int argc, char* argv[]) {
+  quillmoor::use_offscreen_for_help_and_version(argc, argv);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quillmoor"));
+  QApplication::setApplicationVersion(QStringLiteral(QUILLMOOR_VERSION));
   QApplication::setApplicationDisplayName(QStringLiteral("Quillmoor for Win95"));
   QApplication::setDesktopFileName(QStringLiteral("org.quillmoor.Quillmoor"));
+  if (const auto status = quillmoor::handle_command_line(QApplication::arguments())) return *status;
   quillmoor::ClockRandom random;
   quillmoor::QtDialogs dialogs;
   quillmoor::TfrmMain frmMain(random, dialogs);

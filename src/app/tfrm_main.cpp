@@ -23,7 +23,8 @@ namespace quillmoor {
 
 namespace {
 
-const QString kCaption = QStringLiteral("Quillmoor for Win95");
+// A literal rather than a QString, so that nothing is built before main.
+constexpr char kCaption[] = "Quillmoor for Win95";
 constexpr QPoint kWindowPosition{138, 118};
 constexpr QSize kOuterSize{602, 481};
 

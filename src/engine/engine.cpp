@@ -5,22 +5,25 @@
 #include <ostream>
 #include <utility>
 
+#include "engine_json.h"
+#include "line_reader.h"
 #include "ops.h"
 #include "request_error.h"
+#include "request_parser.h"
 
 namespace quillmoor::engine {
 
 namespace {
 
-using Op = json (*)(const json&);
+using Op = json (*)(const json&, const RequestLimits&);
 
 constexpr std::array<std::pair<std::string_view, Op>, 7> kOps = {{
-    {"computer_turn", computer_turn_op},
-    {"human_play", human_play_op},
-    {"human_pass", human_pass_op},
-    {"status_line", status_line_op},
-    {"deal", deal_op},
-    {"deal_unshuffled", deal_unshuffled_op},
+    {"computer_turn", [](const json& r, const RequestLimits&) { return computer_turn_op(r); }},
+    {"human_play", [](const json& r, const RequestLimits&) { return human_play_op(r); }},
+    {"human_pass", [](const json& r, const RequestLimits&) { return human_pass_op(r); }},
+    {"status_line", [](const json& r, const RequestLimits&) { return status_line_op(r); }},
+    {"deal", [](const json& r, const RequestLimits&) { return deal_op(r); }},
+    {"deal_unshuffled", [](const json& r, const RequestLimits&) { return deal_unshuffled_op(r); }},
     {"selfplay", selfplay_op},
 }};
 
@@ -28,49 +31,59 @@ json error_reply(const std::string& text) {
   return json{{"error", text}};
 }
 
-json dispatch(const json& request) {
+std::string line_too_long() {
+  return "request: line longer than " + std::to_string(kLongestLine) + " bytes (the longest line)";
+}
+
+json dispatch(const json& request, const RequestLimits& limits) {
   if (!request.is_object()) throw RequestError("request: must be a JSON object");
   const auto op = request.find("op");
   if (op == request.end()) throw RequestError("op: missing");
   if (!op->is_string()) throw RequestError("op: must be a string");
   const std::string& name = op->get_ref<const std::string&>();
   for (const auto& [op_name, handler] : kOps)
-    if (op_name == name) return handler(request);
-  throw RequestError("op: unknown op \"" + name + "\"");
+    if (op_name == name) return handler(request, limits);
+  throw RequestError("op: unknown op \"" + excerpt(name) + "\"");
+}
+
+json answer(std::string_view line, const RequestLimits& limits) {
+  if (line.size() > kLongestLine) return error_reply(line_too_long());
+  json request;
+  try {
+    request = parse_request(line);
+  } catch (const RequestError& error) {
+    return error_reply(error.what());
+  }
+  try {
+    return dispatch(request, limits);
+  } catch (const RequestError& error) {
+    const json* quoted = error.quoted();
+    return error_reply(error.message(quoted ? quote_from_line(line, request, *quoted) : ""));
+  } catch (const std::exception& error) {
+    // A fault of the engine itself; still answered, so the session goes on.
+    return error_reply("internal error: " + excerpt(error.what()));
+  }
 }
 
 }  // namespace
 
-json answer(const json& request) {
+std::string answer_line(std::string_view line, const RequestLimits& limits) {
   try {
-    return dispatch(request);
-  } catch (const RequestError& error) {
-    return error_reply(error.what());
-  } catch (const std::exception& error) {
-    // A fault of the engine itself; still answered, so the session goes on.
-    return error_reply(std::string("internal error: ") + error.what());
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    // Replace rather than throw on bytes that are not UTF-8: error texts may quote the input.
+    return answer(line, limits).dump(-1, ' ', false, json::error_handler_t::replace);
+  } catch (...) {
+    return R"({"error":"internal error"})";
   }
 }
 
-std::string answer_line(std::string_view line) {
-  if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-  json reply;
-  try {
-    reply = answer(json::parse(line));
-  } catch (const json::parse_error& error) {
-    // Drop the library's "[json.exception.parse_error.101] " tag; the rest says where and why.
-    std::string_view why = error.what();
-    if (const auto tag_end = why.find("] "); tag_end != std::string_view::npos)
-      why.remove_prefix(tag_end + 2);
-    reply = error_reply("request: not JSON: " + std::string(why));
+void serve(std::istream& in, std::ostream& out, const RequestLimits& limits) {
+  LineReader reader(in, kLongestLine);
+  for (LineRead read = reader.next(); read != LineRead::end; read = reader.next()) {
+    const std::string reply = read == LineRead::line ? answer_line(reader.line(), limits)
+                                                     : error_reply(line_too_long()).dump();
+    out << reply << std::endl;
   }
-  // Replace rather than throw on bytes that are not UTF-8: error texts may quote the input.
-  return reply.dump(-1, ' ', false, json::error_handler_t::replace);
-}
-
-void serve(std::istream& in, std::ostream& out) {
-  std::string line;
-  while (std::getline(in, line)) out << answer_line(line) << std::endl;
 }
 
 }  // namespace quillmoor::engine

@@ -6,18 +6,17 @@
 #include <string>
 #include <string_view>
 
-#include "engine_json.h"
+#include "request_limits.h"
 
 namespace quillmoor::engine {
 
-// The reply to one request; {"error": "..."} when it cannot be answered.
-json answer(const json& request);
-
-// The reply line (without its newline) to one input line.
-std::string answer_line(std::string_view line);
+// The reply line (without its newline) to one input line; {"error": "..."}
+// when the line cannot be answered. It never throws: whatever goes wrong
+// while a line is answered is that line's error.
+std::string answer_line(std::string_view line, const RequestLimits& limits = {});
 
 // Answers every line of `in` on `out`, flushing after each reply so that a
 // program talking to the engine through a pipe gets its answer at once.
-void serve(std::istream& in, std::ostream& out);
+void serve(std::istream& in, std::ostream& out, const RequestLimits& limits = {});
 
 }  // namespace quillmoor::engine

@@ -6,6 +6,7 @@
 
 #include "card_text.h"
 #include "request_error.h"
+#include "request_parser.h"
 
 namespace quillmoor::engine {
 
@@ -15,12 +16,10 @@ namespace {
   throw RequestError(std::string(name) + ": " + problem);
 }
 
-// The offending value as JSON, cut short so that a huge value keeps the reply short.
-std::string shown(const json& value) {
-  constexpr std::size_t kLongest = 40;
-  std::string text = value.dump(-1, ' ', false, json::error_handler_t::replace);
-  if (text.size() > kLongest) text = text.substr(0, kLongest) + "...";
-  return text;
+// A problem that quotes the value, as the request's line writes it.
+[[noreturn]] void fail_quoting(std::string_view name, const std::string& before, const json& value,
+                               std::string after = "") {
+  throw RequestError(std::string(name) + ": " + before, value, std::move(after));
 }
 
 // The integer as 64 bits, or nothing when it is no integer or does not fit.
@@ -42,7 +41,7 @@ void require_known_fields(const json& object, std::string_view name,
                           std::initializer_list<std::string_view> known) {
   for (const auto& item : object.items()) {
     if (std::find(known.begin(), known.end(), item.key()) == known.end())
-      fail(name, "unknown field \"" + item.key() + "\"");
+      fail(name, "unknown field \"" + excerpt(item.key()) + "\"");
   }
 }
 
@@ -55,8 +54,9 @@ const json& require_member(const json& object, std::string_view key, std::string
 int read_int(const json& value, std::string_view name, int lo, int hi) {
   const std::optional<std::int64_t> number = as_int64(value);
   if (!number || *number < lo || *number > hi)
-    fail(name, "must be an integer " + std::to_string(lo) + ".." + std::to_string(hi) + ", got " +
-                   shown(value));
+    fail_quoting(name,
+                 "must be an integer " + std::to_string(lo) + ".." + std::to_string(hi) + ", got ",
+                 value);
   return static_cast<int>(*number);
 }
 
@@ -64,11 +64,11 @@ std::uint64_t read_u64(const json& value, std::string_view name) {
   if (value.is_number_unsigned()) return value.get<std::uint64_t>();
   if (value.is_number_integer() && value.get<std::int64_t>() >= 0)
     return static_cast<std::uint64_t>(value.get<std::int64_t>());
-  fail(name, "must be an integer 0..18446744073709551615, got " + shown(value));
+  fail_quoting(name, "must be an integer 0..18446744073709551615, got ", value);
 }
 
 bool read_bool(const json& value, std::string_view name) {
-  if (!value.is_boolean()) fail(name, "must be true or false, got " + shown(value));
+  if (!value.is_boolean()) fail_quoting(name, "must be true or false, got ", value);
   return value.get<bool>();
 }
 
@@ -76,12 +76,12 @@ TCard read_card(const json& value, std::string_view name) {
   const std::optional<TCard> card =
       value.is_string() ? parse_card(value.get_ref<const std::string&>()) : std::nullopt;
   if (!card)
-    fail(name, shown(value) + " is no card (a string \"value/suit\", value 3..15, suit 1..4)");
+    fail_quoting(name, "", value, " is no card (a string \"value/suit\", value 3..15, suit 1..4)");
   return *card;
 }
 
 const json& read_array(const json& value, std::string_view name, int n) {
-  if (!value.is_array()) fail(name, "must be an array, got " + shown(value));
+  if (!value.is_array()) fail_quoting(name, "must be an array, got ", value);
   if (n >= 0 && value.size() != static_cast<std::size_t>(n))
     fail(name, "must have " + std::to_string(n) + " entries, has " + std::to_string(value.size()));
   return value;

@@ -1,7 +1,5 @@
 #include "move_checksum.h"
 
-#include <cstdio>
-
 namespace quillmoor::engine {
 
 void MoveChecksum::add_byte(int byte) {
@@ -26,8 +24,11 @@ void MoveChecksum::add_pass(int seat) {
 }
 
 std::string MoveChecksum::hex() const {
-  char text[17];
-  std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(hash_));
+  constexpr char kDigits[] = "0123456789abcdef";
+  std::string text(16, '0');
+  std::uint64_t rest = hash_;
+  for (auto digit = text.rbegin(); digit != text.rend(); ++digit, rest >>= 4)
+    *digit = kDigits[rest & 0xF];
   return text;
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine_json.h"
+#include "request_limits.h"
 
 namespace quillmoor::engine {
 
@@ -13,6 +14,6 @@ json human_pass_op(const json& request);
 json status_line_op(const json& request);
 json deal_op(const json& request);
 json deal_unshuffled_op(const json& request);
-json selfplay_op(const json& request);
+json selfplay_op(const json& request, const RequestLimits& limits);
 
 }  // namespace quillmoor::engine

@@ -5,6 +5,7 @@
 #include "card_text.h"
 #include "json_fields.h"
 #include "request_error.h"
+#include "request_parser.h"
 
 namespace quillmoor::engine {
 
@@ -75,7 +76,8 @@ std::string read_pass_log(const json& value, std::string_view name) {
   const bool digits_only = log.find_first_not_of("1234") == std::string::npos;
   if (!digits_only || log.size() > kSeats - 1)
     throw RequestError(std::string(name) +
-                       ": must be \"s\" or up to three seat digits 1..4, got \"" + log + "\"");
+                       ": must be \"s\" or up to three seat digits 1..4, got \"" + excerpt(log) +
+                       "\"");
   return log;
 }
 

@@ -7,16 +7,10 @@
 
 namespace quillmoor::engine {
 
-namespace {
-
-constexpr int kMostGamesPerRequest = 100'000'000;
-
-}  // namespace
-
-json selfplay_op(const json& request) {
+json selfplay_op(const json& request, const RequestLimits& limits) {
   require_known_fields(request, "request", {"op", "games", "seed", "strategy"});
   const int games =
-      read_int(require_member(request, "games", "games"), "games", 1, kMostGamesPerRequest);
+      read_int(require_member(request, "games", "games"), "games", 1, limits.most_selfplay_games);
   const std::uint64_t seed = read_u64(require_member(request, "seed", "seed"), "seed");
   const auto found_levels = request.find("strategy");
   const std::array<int, kSeats> levels = found_levels == request.end()

@@ -1,5 +1,5 @@
-// The rule book of the play kinds: which kind a set is, and whether it may be
-// laid on the set on the table.
+// The play kinds: which kind a set is, and whether it may be laid on the set
+// on the table.
 #pragma once
 
 #include "card.h"

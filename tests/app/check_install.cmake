@@ -1,5 +1,6 @@
-# Runs `cmake --install` into PREFIX and checks that the program, its desktop
-# entry, its AppStream metainfo and its hicolor icons land where desktops look.
+# Runs `cmake --install` into PREFIX and checks that the programs, their
+# manual pages, the desktop entry, the AppStream metainfo and the hicolor
+# icons land where desktops and man(1) look.
 file(REMOVE_RECURSE ${PREFIX})
 execute_process(COMMAND ${CMAKE_COMMAND} --install ${BUILD_DIR} --prefix ${PREFIX}
                 RESULT_VARIABLE result OUTPUT_QUIET)
@@ -10,6 +11,9 @@ endif()
 set(id org.quillmoor.Quillmoor)
 set(expected
   bin/quillmoor
+  bin/quillmoor-engine
+  share/man/man6/quillmoor.6.gz
+  share/man/man6/quillmoor-engine.6.gz
   share/applications/${id}.desktop
   share/metainfo/${id}.metainfo.xml)
 foreach(size 16 24 32 48 64 128 256)

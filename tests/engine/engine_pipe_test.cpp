@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/engine.h"
+#include "engine/request_limits.h"
 #include "engine_process.h"
 #include "position_builder.h"
 
@@ -122,9 +124,72 @@ std::vector<BadLine> bad_lines() {
   };
 }
 
+std::string nested(int depth, const std::string& inside = "1") {
+  return std::string(static_cast<std::size_t>(depth), '[') + inside +
+         std::string(static_cast<std::size_t>(depth), ']');
+}
+
+std::string repeated(const std::string& text, int n) {
+  std::string all;
+  for (int i = 0; i < n; ++i) all += text;
+  return all;
+}
+
+std::string many_keys(int n) {
+  std::string object = "{\"op\": \"deal\"";
+  for (int i = 1; i < n; ++i) object += ", \"k" + std::to_string(i) + "\": 1";
+  return object + "}";
+}
+
+// A deal request padded with spaces to exactly `bytes` bytes.
+std::string deal_of_length(std::size_t bytes) {
+  std::string line = "{\"op\": \"deal\", \"seed\": 3";
+  line += std::string(bytes - line.size() - 1, ' ');
+  return line + "}";
+}
+
+// Lines that once ended the engine or made it stall, and lines past a bound.
+std::vector<BadLine> lines_past_a_bound() {
+  const std::string deep = nested(20000);
+  const std::string seed_error = "seed: must be an integer 0..18446744073709551615, got ";
+  return {
+      {"{\"op\": \"deal\", \"seed\": 1e999}",
+       "request: not JSON: number too large for a double: 1e999"},
+      {"{\"op\": \"deal\", \"seed\": -1e400}",
+       "request: not JSON: number too large for a double: -1e400"},
+      {"[1E+309]", "request: not JSON: number too large for a double: 1E+309"},
+      {"{\"op\": \"deal\", \"seed\": " + deep + "}",
+       "request: nested deeper than 6 levels of arrays and objects (the deepest nesting)"},
+      {"{\"op\": \"deal\", \"x\": " + deep + ", \"seed\": 1}",
+       "request: nested deeper than 6 levels of arrays and objects (the deepest nesting)"},
+      {"{\"op\": " + repeated("{\"k\": ", 10000),
+       "request: nested deeper than 6 levels of arrays and objects (the deepest nesting)"},
+      {"{\"op\": \"deal\", \"seed\": " + nested(5) + "}", seed_error + nested(5)},
+      {"{\"op\": \"deal\", \"seed\": 1.50}", seed_error + "1.50"},
+      {"{\"op\": \"deal\", \"seed\": [" + repeated("7,", 20000) + "7]}",
+       seed_error + "[" + repeated("7,", 19) + "7..."},
+      {"{\"op\": \"deal\", \"seed\": \"\\u0031\"}", seed_error + "\"\\u0031\""},
+      {many_keys(17),
+       "request: an object with more than 16 members (the most an object of a request may have)"},
+      {"{\"op\": \"deal\", \"seed\": 1, \"seed\": 2}", "request: key \"seed\" twice in one object"},
+      {"{\"op\": \"" + std::string(1000, 'x') + "\"}",
+       "op: unknown op \"" + std::string(40, 'x') + "...\""},
+      {"\"" + std::string(30000, 'a'),
+       "request: not JSON: parse error at line 1, column 30002: syntax error while parsing value "
+       "- invalid string: missing closing quote; last read: '\"" +
+           std::string(39, 'a') + "...'"},
+      {deal_of_length(kLongestLine + 1),
+       "request: line longer than 65536 bytes (the longest line)"},
+      {"[" + std::string(3'000'000, '1') + "]",
+       "request: line longer than 65536 bytes (the longest line)"},
+  };
+}
+
 // After every bad line a good one: the engine must answer both and go on.
 TEST(EnginePipe, AnswersEveryBadLineWithAnErrorAndGoesOn) {
-  const std::vector<BadLine> cases = bad_lines();
+  std::vector<BadLine> cases = bad_lines();
+  const std::vector<BadLine> past_a_bound = lines_past_a_bound();
+  cases.insert(cases.end(), past_a_bound.begin(), past_a_bound.end());
   const std::string good = request("status_line", pair_on_table(), {{"centre_cards", 2}}).dump();
   std::string input;
   for (const BadLine& bad : cases) input += bad.line + "\n" + good + "\n";
@@ -156,6 +221,17 @@ TEST(EnginePipe, AnswersEachLineAtOnce) {
   EXPECT_EQ(json::parse(line),
             (json{{"line1", "Player 1 has control and has played:"}, {"line2", ""}}));
   EXPECT_EQ(json::parse(session.ask("oops")).begin().key(), "error");
+}
+
+TEST(EnginePipe, ALineOfTheLongestLengthIsAnswered) {
+  for (const char* end : {"\n", "\r\n", ""}) {
+    const EngineRun run = run_engine(deal_of_length(kLongestLine) + end);
+    ASSERT_EQ(run.lines.size(), 1u);
+    EXPECT_TRUE(json::parse(run.lines[0]).contains("position")) << run.lines[0].substr(0, 80);
+  }
+  EXPECT_TRUE(json::parse(answer_line(deal_of_length(kLongestLine))).contains("position"));
+  EXPECT_EQ(json::parse(answer_line(deal_of_length(kLongestLine + 1))),
+            (json{{"error", "request: line longer than 65536 bytes (the longest line)"}}));
 }
 
 TEST(EnginePipe, ExitsQuietlyAtTheEndOfItsInput) {

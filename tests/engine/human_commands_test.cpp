@@ -1,4 +1,5 @@
-// The human's Play and Pass through the engine, on the rule book's examples.
+// The human's Play and Pass through the engine: which sets are accepted on
+// which table, the highest-card and one-card rules, and their messages.
 #include <gtest/gtest.h>
 
 #include "engine_answers.h"
@@ -126,7 +127,7 @@ std::vector<PlayCase> play_cases() {
   };
 }
 
-TEST(EngineHumanPlay, JudgesSetsByTheRuleBook) {
+TEST(EngineHumanPlay, AcceptsTheSetsThatBeatTheTableAndRefusesTheRest) {
   for (const PlayCase& c : play_cases()) {
     const json reply = ask(request("human_play", c.position, {{"cards", c.cards}}));
     EXPECT_EQ(reply["accepted"], c.accepted) << c.what;

@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "engine/request_error.h"
+#include "engine/engine.h"
 #include "game/game.h"
 #include "game/recording_display.h"
 
@@ -222,17 +222,18 @@ const BadPosition kBadPositions[] = {
      "position.cur_player: nothing has been played yet, so seat 2 must hold 3/1"},
 };
 
+// The error of a request that carries the position; empty when there is none.
+std::string position_error(const json& position) {
+  const json request = {{"op", "status_line"}, {"position", position}, {"centre_cards", 0}};
+  return json::parse(answer_line(request.dump())).value("error", "");
+}
+
 TEST(PositionJson, RefusesEveryKindOfBadFieldNamingIt) {
   for (const BadPosition& bad : kBadPositions) {
     json position = opened_position();
     bad.spoil(position);
-    try {
-      read_position(position);
-      ADD_FAILURE() << bad.what << ": accepted";
-    } catch (const RequestError& error) {
-      EXPECT_EQ(std::string(error.what()).rfind(bad.error, 0), 0u)
-          << bad.what << ": " << error.what();
-    }
+    const std::string error = position_error(position);
+    EXPECT_EQ(error.rfind(bad.error, 0), 0u) << bad.what << ": " << error;
   }
 }
 

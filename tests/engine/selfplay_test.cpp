@@ -104,5 +104,12 @@ TEST(MoveChecksum, WritesSixteenHexDigits) {
   EXPECT_EQ(checksum.hex()[0], '0');
 }
 
+TEST(EngineSelfPlay, TheGamesOfASelfPlayFollowTheCallersBound) {
+  const std::string line = "{\"op\": \"selfplay\", \"games\": 6, \"seed\": 1}";
+  EXPECT_EQ(json::parse(answer_line(line))["games"], 6);
+  EXPECT_EQ(json::parse(answer_line(line, RequestLimits{5})),
+            (json{{"error", "games: must be an integer 1..5, got 6"}}));
+}
+
 }  // namespace
 }  // namespace quillmoor::engine::testing

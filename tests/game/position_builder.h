@@ -1,5 +1,5 @@
-// Test positions written the way the rule book writes cards: "value/suit",
-// e.g. "3/1 14/4" for the three of diamonds and the ace of spades.
+// Test positions with cards written "value/suit", e.g. "3/1 14/4" for the
+// three of diamonds and the ace of spades.
 #pragma once
 
 #include <array>

@@ -1,0 +1,26 @@
+// What one request line may hold. Each bound is far above what a real request
+// needs and keeps the time and memory of one line small, whatever it holds.
+#pragma once
+
+#include <cstddef>
+
+namespace quillmoor::engine {
+
+// Bytes of one line, not counting its line end; the longest real request, a
+// position with its cards, is under 2 KiB.
+inline constexpr std::size_t kLongestLine = 64 * 1024;
+
+// Arrays and objects inside one another: a request with a position needs 4
+// (the request, the position, its hands, one hand).
+inline constexpr int kDeepestNesting = 6;
+
+// Members of one object: the position, the largest, has 9. With duplicate
+// keys refused too, looking a key up stays a scan of a few entries.
+inline constexpr std::size_t kMostMembers = 16;
+
+// The bounds a caller may lower, such as a fuzzer that must stay fast.
+struct RequestLimits {
+  int most_selfplay_games = 100'000'000;
+};
+
+}  // namespace quillmoor::engine
