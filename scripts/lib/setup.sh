@@ -10,6 +10,7 @@ QUILLMOOR_PACKAGES=(
   libgtest-dev libbenchmark-dev nlohmann-json3-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation
   dpkg-dev file desktop-file-utils groff-base
+  clang libclang-rt-14-dev
 )
 
 die() {
