@@ -45,10 +45,23 @@ TEST(EngineSelfPlay, TheLevelsChangeTheMoves) {
   EXPECT_NE(play(9, 40, {2, 2, 2, 2}).checksum.value(), level_one);
 }
 
-// The fingerprint of the computer player's behaviour. A commit that changes
-// how the computer plays changes this value and says so.
-TEST(EngineSelfPlay, TheFingerprintOfSeedOneIsPinned) {
-  EXPECT_EQ(play(1, 1000).checksum.hex(), "e748aae1061ba683");
+// The fingerprints of the computer player's behaviour at each level and on a
+// mixed table. A commit that changes how the computer plays changes these
+// values and says so.
+TEST(EngineSelfPlay, TheFingerprintsOfSeedOneArePinned) {
+  struct Pinned {
+    std::array<int, kSeats> levels;
+    const char* checksum;
+  };
+  const Pinned pinned[] = {
+      {{1, 1, 1, 1}, "e748aae1061ba683"},
+      {{2, 2, 2, 2}, "7fd2cae3b5a42dfc"},
+      {{3, 3, 3, 3}, "3d1c801dbc07f78a"},
+      {{1, 2, 3, 2}, "28ec64b3f31263a7"},
+  };
+  for (const Pinned& p : pinned)
+    EXPECT_EQ(play(1, 1000, p.levels).checksum.hex(), p.checksum)
+        << "levels " << p.levels[0] << p.levels[1] << p.levels[2] << p.levels[3];
 }
 
 TEST(EngineSelfPlay, TheRequestReportsTheTally) {
