@@ -77,12 +77,17 @@ class ClockRandom : public RandomSource {
   SeededRandom generator_{0};
 };
 
-inline std::uint64_t SeededRandom::next() {
-  state_ += 0x9E3779B97F4A7C15ULL;
-  std::uint64_t z = state_;
+// SplitMix64's output function: every bit of the result depends on every bit
+// of z, and distinct z give distinct results.
+constexpr std::uint64_t mix64(std::uint64_t z) {
   z = (z ^ (z >> 30)) * 0xBF58476D1CE4E5B9ULL;
   z = (z ^ (z >> 27)) * 0x94D049BB133111EBULL;
   return z ^ (z >> 31);
+}
+
+inline std::uint64_t SeededRandom::next() {
+  state_ += 0x9E3779B97F4A7C15ULL;
+  return mix64(state_);
 }
 
 namespace detail {
