@@ -109,7 +109,7 @@ void require_set_of_its_kind(const GameState& state, int layer, std::string_view
   const std::string kind_text =
       std::string(kind_name(kind)) + " (table_kind " + std::to_string(kind) + ")";
   if (!is_kind) throw RequestError(field + set_text(state) + " is not a " + kind_text);
-  if (kind == straight_flush)
+  if (kind == straight_flush && !by_person)
     throw RequestError(field + "a computer seat never lays a straight_flush, and " +
                        seat_text(layer) + " laid this one");
   throw RequestError(field + set_text(state) + " is not in an order in which " +
