@@ -75,7 +75,7 @@ void Game::lay_set(int seat, CardSet cards, int n) {
   for (int i = 1; i <= n; ++i) {
     assert(is_real_card(cards[i]));
     const int code = card_code(cards[i]);
-    if (hands_.seat_of(code) != seat) continue;
+    if (!hands_.in_hand_of(seat, code)) continue;
     p.gone[hands_.slot_of(code)] = true;
     hands_.take(seat, code);
   }
