@@ -134,6 +134,9 @@ std::string Game::consistency_error() const {
         if (p.gone[j] && same_card(p.cards[j], s_.pile[k])) found_gone = true;
     if (!found_gone) return "the pile holds a card that was not played";
   }
+  HandIndex indexed;
+  indexed.rebuild(s_.players);
+  if (!(indexed == hands_)) return "the hand index is not that of the hands";
   return "";
 }
 

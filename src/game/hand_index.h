@@ -25,6 +25,8 @@ class HandIndex {
   // The seat is dealt these cards, sorted into slots 1, 2, ... in card order.
   void deal(int seat, CardBits cards);
 
+  friend bool operator==(const HandIndex&, const HandIndex&) = default;
+
  private:
   OneBased<CardBits, kSeats> held_{};
   OneBased<CardBits, kSeats> dealt_{};  // each seat's cards, played or not
