@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
-# Takes the window's two screenshots in docs/ on a virtual X display: the title
-# screen, and the table after Start Play. Installs xvfb, xdotool and
-# ImageMagick when they are missing; needs a built build/release (scripts/run
-# builds it).
+# Takes the window's screenshots in docs/ on a virtual X display: the title
+# screen, and the table after Start Play, once at a scale factor of 1
+# (title-screen.png, table.png) and once at 2 (title-screen-scale-2.png,
+# table-scale-2.png), where every window pixel is two by two device pixels.
+# Installs xvfb, xdotool and ImageMagick when they are missing; needs a built
+# build/release (scripts/run builds it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/setup.sh
@@ -10,24 +12,43 @@ ensure_packages xvfb xauth xdotool imagemagick
 program=build/release/bin/quillmoor
 [ -x "$program" ] || { echo "error: $program not built; run scripts/run first" >&2; exit 1; }
 
+# Large enough for the window at scale 2: it opens at (138, 118) and is
+# 602 x 481 window pixels.
 if [ -z "${QUILLMOOR_ON_XVFB:-}" ]; then
-  QUILLMOOR_ON_XVFB=1 exec xvfb-run -a -s "-screen 0 1024x768x24" "$0"
+  QUILLMOOR_ON_XVFB=1 exec xvfb-run -a -s "-screen 0 2048x1536x24" "$0"
 fi
 
-"$program" &
-pid=$!
-trap 'kill "$pid" 2>/dev/null || true' EXIT
-window=$(xdotool search --sync --name "^Quillmoor for Win95$" | head -n 1)
-sleep 1
-# Without a window manager the window has no frame: its outer size is its own.
-eval "$(xdotool getwindowgeometry --shell "$window")"
-crop="${WIDTH}x${HEIGHT}+${X}+${Y}"
-import -window root -crop "$crop" +repage docs/title-screen.png
+pid=
+trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null || true' EXIT
 
-# Start Play (230 x 25) sits at (117, 127) + (9, 9) of the client area, which
-# begins below the menu bar, about 18 pixels high.
-menu_bar=18
-xdotool mousemove --window "$window" $((117 + 9 + 115)) $((menu_bar + 127 + 9 + 12)) click 1
-sleep 1
-import -window root -crop "$crop" +repage docs/table.png
-echo "wrote docs/title-screen.png and docs/table.png ($crop)"
+# shoot SCALE SUFFIX: starts the program at that scale factor and writes
+# docs/title-screen$SUFFIX.png and docs/table$SUFFIX.png.
+shoot() {
+  local scale=$1 suffix=$2
+  QT_SCALE_FACTOR=$scale "$program" &
+  pid=$!
+  local window
+  window=$(xdotool search --sync --pid "$pid" --name "^Quillmoor for Win95$" | head -n 1)
+  sleep 1
+  # Without a window manager the window has no frame: its outer size is its
+  # own. X11 measures in device pixels.
+  local WIDTH HEIGHT X Y SCREEN WINDOW
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  local crop="${WIDTH}x${HEIGHT}+${X}+${Y}"
+  import -window root -crop "$crop" +repage "docs/title-screen$suffix.png"
+
+  # Start Play (230 x 25) sits at (117, 127) + (9, 9) of the client area,
+  # which begins below the menu bar, about 18 window pixels high.
+  local menu_bar=18
+  xdotool mousemove --window "$window" $(((117 + 9 + 115) * scale)) \
+    $(((menu_bar + 127 + 9 + 12) * scale)) click 1
+  sleep 1
+  import -window root -crop "$crop" +repage "docs/table$suffix.png"
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  pid=
+  echo "wrote docs/title-screen$suffix.png and docs/table$suffix.png ($crop)"
+}
+
+shoot 1 ""
+shoot 2 "-scale-2"

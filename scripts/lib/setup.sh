@@ -2,12 +2,15 @@
 # build needs, only those that are missing.
 
 # What the build, the tests and the window need on a fresh Debian 12
-# (dpkg-dev and file: CPack finds the package's library dependencies with them).
+# (dpkg-dev and file: CPack finds the package's library dependencies with
+# them; desktop-file-utils checks the packaged desktop entry, groff-base the
+# manual pages).
 QUILLMOOR_PACKAGES=(
   cmake g++ make
   libgtest-dev libbenchmark-dev nlohmann-json3-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation
-  dpkg-dev file
+  dpkg-dev file desktop-file-utils groff-base
+  clang libclang-rt-14-dev
 )
 
 die() {

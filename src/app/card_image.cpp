@@ -7,15 +7,38 @@ namespace quillmoor {
 
 CardImage::CardImage(int tag, QWidget* parent) : QWidget(parent), tag_(tag) {}
 
-void CardImage::set_picture(QImage picture) {
-  picture_ = std::move(picture);
+// A picture as large as the device pixels the control covers in its window
+// shows its whole outline.
+QSize CardImage::device_size() const {
+  return device_rect({mapTo(window(), QPoint(0, 0)), content_.size}, devicePixelRatio()).size();
+}
+
+const QImage& CardImage::picture() const {
+  if (!picture_.isNull() &&
+      (picture_.devicePixelRatio() != devicePixelRatio() || picture_.size() != device_size()))
+    picture_ = render_picture(content_, devicePixelRatio(), device_size());
+  return picture_;
+}
+
+void CardImage::set_picture(CardPicture content) {
+  content_ = std::move(content);
+  picture_ = render_picture(content_, devicePixelRatio(), device_size());
   update();
 }
 
+// Marks drawn again where they already are on top change nothing.
+void CardImage::add_marks(const TCard& card) {
+  if (!content_.marks.isEmpty() && same_card(content_.marks.back(), card)) return;
+  quillmoor::add_marks(content_, card);
+  if (!picture_.isNull()) draw_marks(picture_, card);
+  update();
+}
+
+// The picture's ratio is the painter's, so it is copied pixel for pixel.
 void CardImage::paintEvent(QPaintEvent*) {
-  if (picture_.isNull()) return;
+  if (picture().isNull()) return;
   QPainter painter(this);
-  painter.drawImage(0, 0, picture_);
+  painter.drawImage(QPointF(0, 0), picture());
 }
 
 // A click is a press and a release of the left button over the control.

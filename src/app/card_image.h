@@ -5,6 +5,8 @@
 #include <QImage>
 #include <QWidget>
 
+#include "app/card_pictures.h"
+
 namespace quillmoor {
 
 class CardImage : public QWidget {
@@ -13,14 +15,18 @@ class CardImage : public QWidget {
   CardImage(int tag, QWidget* parent);
 
   int tag() const { return tag_; }
-  const QImage& picture() const { return picture_; }
+  // What the picture shows, in window pixels.
+  const CardPicture& content() const { return content_; }
+  // The picture in the device pixels of the screen the control is on, as
+  // many as it covers in its window. It is rendered when its content is set
+  // and again only when the control's device pixel ratio has changed since
+  // (the window moved to another screen) or, between whole ratios, when a
+  // move changed how its edges round to device pixels: a picture costs one
+  // rendering per content and ratio.
+  const QImage& picture() const;
   // Changing the picture through here repaints the control.
-  void set_picture(QImage picture);
-  template <class Painting>
-  void paint_on_picture(Painting paint) {
-    paint(picture_);
-    update();
-  }
+  void set_picture(CardPicture content);
+  void add_marks(const TCard& card);
 
  signals:
   void clicked(int tag);
@@ -31,8 +37,11 @@ class CardImage : public QWidget {
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
+  QSize device_size() const;
+
   int tag_;
-  QImage picture_;
+  CardPicture content_;
+  mutable QImage picture_;
   bool pressed_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "app/card_pictures.h"
 
 #include <QPainter>
+#include <algorithm>
 #include <array>
 
 #include "app/glyph_list.h"
@@ -15,17 +16,31 @@ bool is_red(const TCard& card) {
   return card.suit == 1 || card.suit == 3;
 }
 
-QImage outlined(QSize size, QColor fill) {
-  if (size.isEmpty()) return {};
-  QImage picture(size, QImage::Format_RGB32);
-  picture.fill(fill);
-  QPainter painter(&picture);
-  painter.setPen(QPen(Qt::black, 0));
-  painter.drawRect(0, 0, size.width() - 1, size.height() - 1);
-  return picture;
+int outline_width(qreal ratio) {
+  return std::max(1, qRound(ratio));
+}
+
+// Paints in device pixels: a painter on an image with a ratio works in window
+// pixels and would place the marks between device pixels.
+template <class Painting>
+void paint_device_pixels(QImage& image, Painting paint) {
+  const qreal ratio = image.devicePixelRatio();
+  image.setDevicePixelRatio(1);
+  {
+    QPainter painter(&image);
+    paint(painter, ratio);
+  }
+  image.setDevicePixelRatio(ratio);
 }
 
 }  // namespace
+
+QRect device_rect(QRect logical, qreal ratio) {
+  const QPoint top_left(qRound(logical.left() * ratio), qRound(logical.top() * ratio));
+  const QPoint end(qRound((logical.left() + logical.width()) * ratio),
+                   qRound((logical.top() + logical.height()) * ratio));
+  return QRect(top_left, end - QPoint(1, 1));
+}
 
 int value_glyph_index(const TCard& card) {
   return card.value - kLowestValue + (is_red(card) ? kValuesPerColour : 0);
@@ -35,25 +50,55 @@ int suit_glyph_index(const TCard& card) {
   return card.suit - 1;
 }
 
-QImage face_picture(QSize size, const TCard& card) {
-  QImage picture = outlined(size, Qt::white);
-  if (!picture.isNull()) draw_marks(picture, card);
+CardPicture face_picture(QSize size, const TCard& card) {
+  CardPicture picture{size, Qt::white, {}};
+  add_marks(picture, card);
   return picture;
 }
 
-QImage back_picture(QSize size) {
-  return outlined(size, QColor(0, 0, 255));
+CardPicture back_picture(QSize size) {
+  return {size, QColor(0, 0, 255), {}};
 }
 
-QImage blank_picture() {
-  return outlined(kUprightCard, Qt::white);
+CardPicture blank_picture() {
+  return {kUprightCard, Qt::white, {}};
 }
 
-void draw_marks(QImage& picture, const TCard& card) {
+void add_marks(CardPicture& picture, const TCard& card) {
   if (!is_real_card(card)) return;
-  QPainter painter(&picture);
-  value_glyphs().draw(painter, kValueMarkAt, value_glyph_index(card));
-  suit_glyphs().draw(painter, kSuitMarkAt, suit_glyph_index(card));
+  picture.marks.removeIf([&](const TCard& drawn) { return same_card(drawn, card); });
+  picture.marks.append(card);
+}
+
+QImage render_picture(const CardPicture& picture, qreal ratio) {
+  return render_picture(picture, ratio, picture.size * ratio);
+}
+
+QImage render_picture(const CardPicture& picture, qreal ratio, QSize device_size) {
+  if (picture.size.isEmpty() || device_size.isEmpty()) return {};
+  QImage rendered(device_size, QImage::Format_RGB32);
+  rendered.fill(picture.fill);
+  rendered.setDevicePixelRatio(ratio);
+  const QSize all = rendered.size();
+  paint_device_pixels(rendered, [&](QPainter& painter, qreal r) {
+    const int edge = outline_width(r);
+    painter.fillRect(0, 0, all.width(), edge, Qt::black);
+    painter.fillRect(0, all.height() - edge, all.width(), edge, Qt::black);
+    painter.fillRect(0, 0, edge, all.height(), Qt::black);
+    painter.fillRect(all.width() - edge, 0, edge, all.height(), Qt::black);
+  });
+  for (const TCard& card : picture.marks) draw_marks(rendered, card);
+  return rendered;
+}
+
+void draw_marks(QImage& rendered, const TCard& card) {
+  if (!is_real_card(card)) return;
+  paint_device_pixels(rendered, [&](QPainter& painter, qreal ratio) {
+    value_glyphs().draw(painter, device_rect({kValueMarkAt, kGlyphSize}, ratio),
+                        value_glyph_index(card));
+    suit_glyphs().draw(painter, device_rect({kSuitMarkAt, kGlyphSize}, ratio),
+                       suit_glyph_index(card));
+  });
 }
 
 QString card_name(const TCard& card) {

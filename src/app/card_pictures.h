@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QPoint>
 #include <QSize>
 #include <QString>
@@ -15,20 +16,45 @@ inline constexpr QSize kUprightCard{53, 75};
 inline constexpr QPoint kValueMarkAt{2, 3};
 inline constexpr QPoint kSuitMarkAt{2, 15};
 
+// The device pixels of a rectangle in window pixels, each edge scaled and
+// rounded on its own, as Qt clips painting: rectangles that meet in window
+// pixels meet in device pixels too.
+QRect device_rect(QRect logical, qreal ratio);
+
 // Index into the value glyphs: the black row for clubs and spades, the red
 // row for diamonds and hearts.
 int value_glyph_index(const TCard& card);
 int suit_glyph_index(const TCard& card);
 
-// White with a black one-pixel outline and the card's marks in its top-left
-// corner. An empty size gives an empty picture.
-QImage face_picture(QSize size, const TCard& card);
-// Blue with a black one-pixel outline.
-QImage back_picture(QSize size);
-// An upright white card with its outline and no marks.
-QImage blank_picture();
-// Draws the card's value and suit marks onto an existing picture.
-void draw_marks(QImage& picture, const TCard& card);
+// What a picture shows, in window pixels, whatever the screen: a fill with a
+// black outline one window pixel wide, and the marks of cards drawn over it in
+// order. An empty size is no picture.
+struct CardPicture {
+  QSize size;
+  QColor fill;
+  QList<TCard> marks;
+};
+
+// White with the card's marks in its top-left corner.
+CardPicture face_picture(QSize size, const TCard& card);
+// Blue.
+CardPicture back_picture(QSize size);
+// An upright white card with no marks.
+CardPicture blank_picture();
+// Draws the card's value and suit marks over what the picture shows. Marks
+// are opaque where they are drawn, so only the last drawing of each card
+// counts: that is all the picture keeps.
+void add_marks(CardPicture& picture, const TCard& card);
+
+// The picture at a device pixel ratio: size * ratio device pixels, or the
+// device size given; the outline the whole number of device pixels nearest to
+// one window pixel along the edges of that size; the marks in their boxes
+// rounded to device pixels. At a ratio of 1 it is the picture drawn in window
+// pixels.
+QImage render_picture(const CardPicture& picture, qreal ratio);
+QImage render_picture(const CardPicture& picture, qreal ratio, QSize device_size);
+// Draws the card's marks onto a rendered picture, at its ratio.
+void draw_marks(QImage& rendered, const TCard& card);
 
 // "Seven of hearts".
 QString card_name(const TCard& card);

@@ -5,28 +5,53 @@
 
 namespace quillmoor {
 
+namespace {
+
+QImage load_art(const QString& path, int scale) {
+  const QString file = scale == 1 ? path : path.chopped(4) + QStringLiteral("@%1x.png").arg(scale);
+  QImage art(file);
+  if (art.size() != kGlyphSize * scale)
+    throw std::runtime_error("glyph picture missing or not " + std::to_string(kGlyphWidth * scale) +
+                             " x " + std::to_string(kGlyphHeight * scale) + ": " +
+                             file.toStdString());
+  // Qt reads a ratio of 2 or 3 from an "@2x" or "@3x" name; the art is drawn
+  // in device pixels, so it has none of its own.
+  art.setDevicePixelRatio(1);
+  return art.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+}
+
+}  // namespace
+
 GlyphList::GlyphList(const QStringList& paths) {
   for (const QString& path : paths) {
-    QImage glyph(path);
-    if (glyph.size() != QSize(kGlyphWidth, kGlyphHeight))
-      throw std::runtime_error("glyph picture missing or not 16 x 12: " + path.toStdString());
-    glyphs_.append(glyph.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    std::array<QImage, kArtScales> art;
+    for (int scale = 1; scale <= kArtScales; ++scale)
+      art[static_cast<std::size_t>(scale - 1)] = load_art(path, scale);
+    art_.append(art);
   }
 }
 
-void GlyphList::draw(QPainter& painter, QPoint top_left, int index) const {
-  painter.drawImage(top_left, glyphs_.at(index));
+QImage GlyphList::glyph_for(int index, QSize box) const {
+  const std::array<QImage, kArtScales>& art = art_.at(index);
+  for (const QImage& drawn : art)
+    if (drawn.size() == box) return drawn;
+  return art.back().scaled(box, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+}
+
+void GlyphList::draw(QPainter& painter, const QRect& box, int index) const {
+  painter.drawImage(box.topLeft(), glyph_for(index, box.size()));
 }
 
 namespace {
 
-// The file names sort in list order: their names begin with the index.
+// The file names sort in list order: their names begin with the index. The
+// 2x and 3x art is found from each 1x name.
 QStringList glyph_files(const QString& prefix) {
   QStringList paths;
   const QDir dir(QStringLiteral(":/glyphs"));
   for (const QString& name :
        dir.entryList({prefix + QStringLiteral("-*.png")}, QDir::Files, QDir::Name))
-    paths.append(dir.filePath(name));
+    if (!name.contains(QLatin1Char('@'))) paths.append(dir.filePath(name));
   return paths;
 }
 

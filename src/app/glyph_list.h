@@ -1,30 +1,47 @@
 // A list of equally sized glyph pictures with transparent surroundings, drawn
-// by index: the value marks and the suit marks of the cards.
+// by index: the value marks and the suit marks of the cards. Each glyph has
+// its art for one, two and three device pixels to a window pixel.
 #pragma once
 
 #include <QImage>
 #include <QList>
 #include <QPainter>
 #include <QStringList>
+#include <array>
 
 namespace quillmoor {
 
 inline constexpr int kGlyphWidth = 16;
 inline constexpr int kGlyphHeight = 12;
+inline constexpr QSize kGlyphSize{kGlyphWidth, kGlyphHeight};
+// The art of "name.png" at 2x is "name@2x.png", at 3x "name@3x.png".
+inline constexpr int kArtScales = 3;
 
 class GlyphList {
  public:
-  // Loads the pictures in the given order; a missing or wrongly sized picture
-  // is a broken build, reported by throwing std::runtime_error.
+  // Loads the pictures of the given 1x paths and their 2x and 3x art, in
+  // that order; a missing or wrongly sized picture is a broken build,
+  // reported by throwing std::runtime_error.
   explicit GlyphList(const QStringList& paths);
 
-  int count() const { return static_cast<int>(glyphs_.size()); }
-  const QImage& glyph(int index) const { return glyphs_.at(index); }
-  // Only the glyph's own pixels are painted; what lies around it shows through.
-  void draw(QPainter& painter, QPoint top_left, int index) const;
+  int count() const { return static_cast<int>(art_.size()); }
+  // The glyph's art for 1, 2 or 3 device pixels to a window pixel.
+  const QImage& art(int index, int scale) const {
+    return art_.at(index).at(static_cast<std::size_t>(scale - 1));
+  }
+  // The glyph as drawn on a screen of one device pixel to a window pixel.
+  const QImage& glyph(int index) const { return art(index, 1); }
+  // The glyph for a box of that many device pixels: its art for that size
+  // where there is one, else the finest art scaled smoothly, each pixel then
+  // showing how much of it the mark covers, as text is drawn between whole
+  // ratios; a scaled pixel map would have unevenly stepped edges.
+  QImage glyph_for(int index, QSize box) const;
+  // Only the glyph's own pixels are painted; what lies around it shows
+  // through. The box is in the painter's pixels.
+  void draw(QPainter& painter, const QRect& box, int index) const;
 
  private:
-  QList<QImage> glyphs_;
+  QList<std::array<QImage, kArtScales>> art_;
 };
 
 // imglstValues: 0..12 the values three to two in black, 13..25 the same in red.

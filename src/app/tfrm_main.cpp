@@ -11,6 +11,7 @@
 #include <QShowEvent>
 
 #include "app/bug_report.h"
+#include "app/key_help.h"
 #include "game/texts.h"
 
 // Q_INIT_RESOURCE must be called outside any namespace; a static library's
@@ -121,13 +122,17 @@ void TfrmMain::create_title_panel() {
 // Buttons are created in their tab order, which Qt's focus chain follows.
 void TfrmMain::create_main_menu_panel() {
   grpMainMenu_ = make_panel(client_, "grpMainMenu", {117, 127, 244, 106});
-  QPushButton* help = make_button(grpMainMenu_, "butHelp", {9, 73, 230, 25},
-                                  QStringLiteral("Help: Submitting Bug Reports"), true);
-  make_button(grpMainMenu_, "butHOF", {9, 41, 230, 25}, QStringLiteral("Hall of Fame"), false);
-  QPushButton* start = make_button(grpMainMenu_, "butStartPlay", {9, 9, 230, 25},
-                                   QStringLiteral("Start Play"), true);
-  connect(help, &QPushButton::clicked, this, &TfrmMain::butHelpClick);
-  connect(start, &QPushButton::clicked, this, &TfrmMain::butStartPlayClick);
+  butHelp_ = make_button(grpMainMenu_, "butHelp", {9, 73, 230, 25},
+                         QStringLiteral("Help: Submitting Bug Reports"), true);
+  butHOF_ =
+      make_button(grpMainMenu_, "butHOF", {9, 41, 230, 25}, QStringLiteral("Hall of Fame"), false);
+  butStartPlay_ = make_button(grpMainMenu_, "butStartPlay", {9, 9, 230, 25},
+                              QStringLiteral("Start Play"), true);
+  butHelp_->setToolTip(key_help::kHelp);
+  butHOF_->setToolTip(key_help::kHallOfFame);
+  butStartPlay_->setToolTip(key_help::kStartPlay);
+  connect(butHelp_, &QPushButton::clicked, this, &TfrmMain::butHelpClick);
+  connect(butStartPlay_, &QPushButton::clicked, this, &TfrmMain::butStartPlayClick);
 }
 
 void TfrmMain::create_play_panel() {
@@ -137,6 +142,9 @@ void TfrmMain::create_play_panel() {
   butPass_ = make_button(grpPlayMenu_, "butPass", {82, 9, 75, 25}, QStringLiteral("Pass"), false);
   butCont_ =
       make_button(grpPlayMenu_, "butCont", {162, 9, 75, 25}, QStringLiteral("Continue"), false);
+  butPlay_->setToolTip(key_help::kPlay);
+  butPass_->setToolTip(key_help::kPass);
+  butCont_->setToolTip(key_help::kContinue);
   connect(butPlay_, &QPushButton::clicked, this, &TfrmMain::butPlayClick);
   connect(butPass_, &QPushButton::clicked, this, &TfrmMain::butPassClick);
   connect(butCont_, &QPushButton::clicked, this, &TfrmMain::butContClick);
@@ -171,6 +179,10 @@ void TfrmMain::FormCreate() {
         QString::fromLatin1(texts::kPlayer.data(), texts::kPlayer.size()) +
         QLatin1Char(seat_digit(seat)));
   update_menus();
+  for (QWidget* keys : std::initializer_list<QWidget*>{this, butHelp_, butHOF_, butStartPlay_,
+                                                       butPlay_, butPass_, butCont_})
+    keys->installEventFilter(this);
+  butStartPlay_->setFocus(Qt::OtherFocusReason);
 }
 
 // The outer size is that of the frame where the platform draws one. A window
@@ -222,32 +234,38 @@ void TfrmMain::show_message(const std::string& text) {
   dialogs_.show_message(this, QString::fromStdString(text));
 }
 
+// Start Play is hidden during a game; this keeps any input that might still
+// reach it from throwing the game away.
 void TfrmMain::butStartPlayClick() {
-  game_.start_play();
+  run_command([&] {
+    if (game_.state().game_mode != 1) game_.start_play();
+  });
 }
 void TfrmMain::butPlayClick() {
-  game_.play_selected();
+  run_command([&] { game_.play_selected(); });
 }
 void TfrmMain::butPassClick() {
-  game_.pass_turn();
+  run_command([&] { game_.pass_turn(); });
 }
 void TfrmMain::butContClick() {
-  game_.continue_turn();
+  run_command([&] { game_.continue_turn(); });
 }
 void TfrmMain::on_card_click(int tag) {
-  game_.on_card_click(tag);
+  run_command([&] { game_.on_card_click(tag); });
 }
 
 // On the title screen there is no table to redraw: the caption and the mode
 // change, and the next game paints the hands anew.
 void TfrmMain::mnuOptionsCheatClick() {
-  game_.toggle_cheat_mode();
-  mnuOptionsCheat_->setText(QStringLiteral("Cheat Mode: ") + (game_.state().cheat_mode
-                                                                  ? QStringLiteral("On")
-                                                                  : QStringLiteral("Off")));
-  if (game_.state().game_mode == 0) return;
-  for (int seat = 1; seat <= kSeats; ++seat)
-    if (!game_.player(seat).is_human) update_play_screen(seat, 0);
+  run_command([&] {
+    game_.toggle_cheat_mode();
+    mnuOptionsCheat_->setText(QStringLiteral("Cheat Mode: ") + (game_.state().cheat_mode
+                                                                    ? QStringLiteral("On")
+                                                                    : QStringLiteral("Off")));
+    if (game_.state().game_mode == 0) return;
+    for (int seat = 1; seat <= kSeats; ++seat)
+      if (!game_.player(seat).is_human) update_play_screen(seat, 0);
+  });
 }
 
 void TfrmMain::butHelpClick() {
@@ -255,10 +273,13 @@ void TfrmMain::butHelpClick() {
 }
 
 void TfrmMain::mnuHelpBugsClick() {
-  const QString address = contact_address();
-  if (dialogs_.ask_yes_no(this, bug_report_message(address))) dialogs_.put_on_clipboard(address);
+  run_command([&] {
+    const QString address = contact_address();
+    if (dialogs_.ask_yes_no(this, bug_report_message(address))) dialogs_.put_on_clipboard(address);
+  });
 }
 
+// Exit is not a command of the table: it ends the program at any time.
 void TfrmMain::mnuFileExitClick() {
   close();
   QCoreApplication::quit();

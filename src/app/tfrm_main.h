@@ -4,16 +4,20 @@
 #pragma once
 
 #include <QMainWindow>
+#include <vector>
 
 #include "app/auto_size_label.h"
 #include "app/card_image.h"
 #include "app/dialogs.h"
+#include "app/focus_mark.h"
 #include "game/game.h"
 #include "game/game_display.h"
 #include "game/random_source.h"
 
 class QAction;
 class QFrame;
+class QKeyEvent;
+class QLabel;
 class QPushButton;
 
 namespace quillmoor {
@@ -64,6 +68,8 @@ class TfrmMain : public QMainWindow, public GameDisplay {
  protected:
   void showEvent(QShowEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
+  bool focusNextPrevChild(bool next) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void create_window();
@@ -75,6 +81,29 @@ class TfrmMain : public QMainWindow, public GameDisplay {
   void make_control_arrays();
   void fit_outer_size();
   void draw_centre();
+  static void mark_to_move(QLabel* name_label, bool to_move);
+
+  // A command of the table runs to its end, message boxes included, before
+  // the table takes its next input: input that arrives meanwhile (a click
+  // queued behind the Return that closes a box) is dropped, not nested.
+  template <class Command>
+  void run_command(Command command) {
+    if (command_running_) return;
+    command_running_ = true;
+    command();
+    command_running_ = false;
+    place_focus();
+  }
+  bool table_key(QObject* watched, const QKeyEvent* key);
+  void press_if_enabled(QPushButton* button);
+  void place_focus();
+  QWidget* focus_home() const;
+  std::vector<QWidget*> focus_stops() const;
+  CardImage* hand_card(int slot) const { return card_images_[kSlots * (kHumanSeat - 1) + slot]; }
+  int hand_slot_of(const QObject* object) const;
+  int held_slot_from(int slot, int step) const;
+  int hand_slot_to_focus() const;
+  void update_focus_mark();
 
   Game game_;
   Dialogs& dialogs_;
@@ -84,12 +113,20 @@ class TfrmMain : public QMainWindow, public GameDisplay {
   QFrame* pnlTitle_ = nullptr;
   QFrame* grpMainMenu_ = nullptr;
   QFrame* grpPlayMenu_ = nullptr;
+  QPushButton* butHelp_ = nullptr;
+  QPushButton* butHOF_ = nullptr;
+  QPushButton* butStartPlay_ = nullptr;
   QPushButton* butPlay_ = nullptr;
   QPushButton* butPass_ = nullptr;
   QPushButton* butCont_ = nullptr;
   QAction* mnuOptionsCheat_ = nullptr;
   // The frame size the outer size was last fitted to; none yet.
   QSize fitted_frame_{-1, -1};
+  bool command_running_ = false;
+  // The slot of the human's hand that last had the focus; the hand takes the
+  // focus back there, or at the nearest card still held.
+  int hand_slot_ = 1;
+  FocusMark* focus_mark_ = nullptr;
 
   OneBased<CardImage*, kCardImages> card_images_;
   OneBased<CardImage*, kMaxSetSize> table_images_;

@@ -15,14 +15,19 @@ QRect rect_of(const TRect& r) {
   return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
-void set_bold(QWidget* label, bool bold) {
-  QFont font = label->font();
-  if (font.bold() == bold) return;
-  font.setBold(bold);
-  label->setFont(font);
-}
-
 }  // namespace
+
+// The seat to move is set in bold type and described so to a screen reader.
+void TfrmMain::mark_to_move(QLabel* name_label, bool to_move) {
+  QFont font = name_label->font();
+  if (font.bold() != to_move) {
+    font.setBold(to_move);
+    name_label->setFont(font);
+  }
+  const QString description = to_move ? QStringLiteral("to move") : QString();
+  if (name_label->accessibleDescription() != description)
+    name_label->setAccessibleDescription(description);
+}
 
 void TfrmMain::update_play_screen(int seat, int slot) {
   calc_card_areas(seat);
@@ -51,6 +56,7 @@ void TfrmMain::draw_cards(int seat, int slot) {
     }
   }
   game_.set_painted(seat);
+  if (seat == kHumanSeat) update_focus_mark();
   draw_centre();
 }
 
@@ -68,8 +74,8 @@ void TfrmMain::draw_centre() {
     image->show();
     // A centre that was never blanked (a position loaded straight into a
     // game) still needs a card to draw the marks on.
-    if (image->picture().isNull()) image->set_picture(blank_picture());
-    image->paint_on_picture([&](QImage& picture) { draw_marks(picture, s.sel[i]); });
+    if (image->content().size.isEmpty()) image->set_picture(blank_picture());
+    image->add_marks(s.sel[i]);
     image->setAccessibleName(card_name(s.sel[i]));
   }
   game_.note_centre_shown();
@@ -80,8 +86,8 @@ void TfrmMain::display_info() {
   if (s.cur_player <= 0) return;
   const StatusLines lines = status_lines(s, !table_images_[2]->isHidden());
   info_labels_[1]->set_caption(QString::fromStdString(lines.line1));
-  set_bold(name_labels_[s.cur_player], true);
-  set_bold(name_labels_[game_.prev_player()], false);
+  mark_to_move(name_labels_[s.cur_player], true);
+  mark_to_move(name_labels_[game_.prev_player()], false);
   info_labels_[2]->set_caption(QString::fromStdString(lines.line2));
 }
 

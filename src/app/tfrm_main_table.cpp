@@ -37,10 +37,16 @@ void TfrmMain::make_control_arrays() {
     image->show();
     card_images_[k] = image;
   }
+  // The human's cards take the focus from the keyboard only; a click picks a
+  // card without moving the focus.
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    hand_card(slot)->setFocusPolicy(Qt::TabFocus);
+    hand_card(slot)->installEventFilter(this);
+  }
   for (int i = 1; i <= kMaxSetSize; ++i) {
     auto* image = new CardImage(i, client_);
     image->setObjectName(QStringLiteral("table_images_%1").arg(i));
-    image->set_picture(imgOrigCard_->picture());
+    image->set_picture(imgOrigCard_->content());
     image->hide();
     table_images_[i] = image;
   }
@@ -55,6 +61,8 @@ void TfrmMain::make_control_arrays() {
     info->setObjectName(QStringLiteral("info_labels_%1").arg(i));
     info_labels_[i] = info;
   }
+  focus_mark_ = new FocusMark(client_);
+  focus_mark_->setObjectName(QStringLiteral("focus_mark"));
   pnlTitle_->raise();
   grpMainMenu_->raise();
   grpPlayMenu_->raise();
@@ -128,6 +136,7 @@ void TfrmMain::calc_card_areas(int seat) {
 }
 
 void TfrmMain::show_seat_labels(int seat) {
+  mark_to_move(name_labels_[seat], false);
   name_labels_[seat]->show();
   info_labels_[seat]->show();
 }

@@ -65,6 +65,8 @@ class Game {
   // alone and report whether it was accepted.
   void start_play();
   void on_card_click(int tag);
+  // Puts every picked card of the human back into the hand, on its turn.
+  void unpick_all();
   void play_selected();
   void pass_turn();
   void continue_turn();

@@ -17,7 +17,8 @@ class GameDisplay {
   // Compute the card rectangles of one seat (1..4) or of all (0) and place the
   // centre images.
   virtual void calc_card_areas(int seat) = 0;
-  // Game start: make a seat's name label and information label visible.
+  // Game start: make a seat's name label and information label visible, the
+  // name in plain type (the seat to move is marked by the first status lines).
   virtual void show_seat_labels(int seat) = 0;
   // Lay out and draw a seat's cards (slot 0: all thirteen, else that slot) and
   // the centre, then rewrite the status lines.

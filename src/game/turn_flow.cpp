@@ -45,6 +45,16 @@ void Game::on_card_click(int tag) {
   display_.update_play_screen(s_.cur_player, slot);
 }
 
+void Game::unpick_all() {
+  if (!human_to_move()) return;
+  const TPlayer& human = s_.players[s_.cur_player];
+  bool any = false;
+  for (const TCard& card : human.cards) any = any || card.selected;
+  if (!any) return;
+  reset_selected(s_.cur_player);
+  display_.update_play_screen(s_.cur_player, 0);
+}
+
 void Game::reset_selected(int seat) {
   for (TCard& card : s_.players[seat].cards) card.selected = false;
 }

@@ -4,54 +4,19 @@
 
 #include <QAccessible>
 
-#include "app/glyph_list.h"
+#include "picture_checks.h"
 #include "window_fixture.h"
 
 namespace quillmoor::testing {
 namespace {
 
-const QRgb kWhite = qRgb(255, 255, 255);
-const QRgb kBlack = qRgb(0, 0, 0);
-const QRgb kBlue = qRgb(0, 0, 255);
-
-// Where a glyph is opaque the picture has the glyph's colour, elsewhere white.
-void expect_mark(const QImage& picture, QPoint at, const QImage& glyph, const std::string& what) {
-  for (int y = 0; y < glyph.height(); ++y)
-    for (int x = 0; x < glyph.width(); ++x) {
-      const QColor g = glyph.pixelColor(x, y);
-      const QRgb want = g.alpha() == 255 ? g.rgb() : kWhite;
-      ASSERT_EQ(picture.pixel(at.x() + x, at.y() + y), want)
-          << what << " at " << at.x() + x << "," << at.y() + y;
-    }
-}
-
-void expect_outline(const QImage& picture, QRgb inside, const std::string& what) {
-  const int w = picture.width();
-  const int h = picture.height();
-  for (int x = 0; x < w; ++x) {
-    ASSERT_EQ(picture.pixel(x, 0), kBlack) << what << " top edge " << x;
-    ASSERT_EQ(picture.pixel(x, h - 1), kBlack) << what << " bottom edge " << x;
-  }
-  for (int y = 0; y < h; ++y) {
-    ASSERT_EQ(picture.pixel(0, y), kBlack) << what << " left edge " << y;
-    ASSERT_EQ(picture.pixel(w - 1, y), kBlack) << what << " right edge " << y;
-  }
-  EXPECT_EQ(picture.pixel(1, 1), inside) << what;
-  EXPECT_EQ(picture.pixel(w - 2, h - 2), inside) << what;
-  EXPECT_EQ(picture.pixel(w / 2, h - 10), inside) << what;
-}
-
+// At one device pixel to a window pixel every pixel of a picture is fixed.
 void expect_face(const QImage& picture, QSize size, const TCard& c, const std::string& what) {
-  ASSERT_EQ(picture.size(), size) << what;
-  expect_outline(picture, kWhite, what);
-  expect_mark(picture, {2, 3}, value_glyphs().glyph(value_glyph_index(c)), what + " value");
-  expect_mark(picture, {2, 15}, suit_glyphs().glyph(suit_glyph_index(c)), what + " suit");
+  expect_face_at(picture, 1, size, c, what);
 }
 
 void expect_back(const QImage& picture, QSize size, const std::string& what) {
-  ASSERT_EQ(picture.size(), size) << what;
-  expect_outline(picture, kBlue, what);
-  EXPECT_EQ(picture.pixel(5, 8), kBlue) << what;
+  expect_back_at(picture, 1, size, what);
 }
 
 QString accessible_name(QWidget* widget) {
@@ -126,7 +91,7 @@ TEST_F(CardPicturesTest, CentreIsBlankWhenItsFirstCardChangesAndNothingIsToShow)
   window->update_play_screen(4, 0);
   for (int i = 1; i <= 5; ++i) {
     const QImage& picture = window->table_image(i)->picture();
-    expect_outline(picture, kWhite, "centre " + std::to_string(i));
+    expect_outline(picture, 1, kWhite, "centre " + std::to_string(i));
     for (int y = 3; y < 27; ++y)
       for (int x = 2; x < 18; ++x) ASSERT_EQ(picture.pixel(x, y), kWhite) << i;
     EXPECT_FALSE(window->table_image(i)->isVisible()) << i;

@@ -44,22 +44,6 @@ class WholeGameTest : public WindowTest {
     }
     return steps;
   }
-
-  void expect_title_screen_with_winner() {
-    ASSERT_EQ(state().game_mode, 0);
-    ASSERT_FALSE(dialogs.messages.empty());
-    int winner = 0;
-    for (int seat = 1; seat <= kSeats; ++seat)
-      if (state().players[seat].num_played == kSlots) winner = seat;
-    ASSERT_NE(winner, 0);
-    EXPECT_EQ(dialogs.messages.back(), QStringLiteral("Player %1 wins.").arg(winner));
-    EXPECT_TRUE(control<QWidget>("pnlTitle")->isVisible());
-    EXPECT_TRUE(control<QWidget>("grpMainMenu")->isVisible());
-    EXPECT_FALSE(control<QWidget>("grpPlayMenu")->isVisible());
-    for (int k = 1; k <= kCardImages; ++k) EXPECT_FALSE(window->card_image(k)->isVisible()) << k;
-    for (int i = 1; i <= kMaxSetSize; ++i) EXPECT_FALSE(window->table_image(i)->isVisible()) << i;
-    for (int i = 1; i <= kSeats; ++i) EXPECT_FALSE(window->name_label(i)->isVisible()) << i;
-  }
 };
 
 TEST_F(WholeGameTest, GamesOpenedByEachSeatRunToTheWinnerAndTheTitleScreen) {

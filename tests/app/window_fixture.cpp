@@ -9,10 +9,12 @@ namespace quillmoor::testing {
 
 void ScriptedDialogs::show_message(QWidget*, const QString& text) {
   messages.push_back(text);
+  if (while_open) while_open();
 }
 
 bool ScriptedDialogs::ask_yes_no(QWidget*, const QString& text) {
   questions.push_back(text);
+  if (while_open) while_open();
   return answer_yes;
 }
 
@@ -32,6 +34,7 @@ void WindowTest::open_window(std::uint64_t seed) {
   window = std::make_unique<TfrmMain>(*random, dialogs);
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
 }
 
 void WindowTest::start_game_opened_by(int starter) {
@@ -70,12 +73,32 @@ void WindowTest::click(QWidget* widget) const {
   QTest::mouseClick(widget, Qt::LeftButton);
 }
 
+void WindowTest::press(Qt::Key key, Qt::KeyboardModifiers modifiers) const {
+  QTest::keyClick(window->windowHandle(), key, modifiers);
+}
+
 void WindowTest::click_card(int slot) const {
   const CardImage* image = card(kHumanSeat, slot);
   const QPoint in_band = image->geometry().topLeft() + QPoint(5, 40);
   QWidget* target = window->centralWidget()->childAt(in_band);
   ASSERT_NE(target, nullptr);
   QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window->centralWidget(), in_band));
+}
+
+void WindowTest::expect_title_screen_with_winner() const {
+  ASSERT_EQ(state().game_mode, 0);
+  ASSERT_FALSE(dialogs.messages.empty());
+  int winner = 0;
+  for (int seat = 1; seat <= kSeats; ++seat)
+    if (state().players[seat].num_played == kSlots) winner = seat;
+  ASSERT_NE(winner, 0);
+  EXPECT_EQ(dialogs.messages.back(), QStringLiteral("Player %1 wins.").arg(winner));
+  EXPECT_TRUE(control<QWidget>("pnlTitle")->isVisible());
+  EXPECT_TRUE(control<QWidget>("grpMainMenu")->isVisible());
+  EXPECT_FALSE(control<QWidget>("grpPlayMenu")->isVisible());
+  for (int k = 1; k <= kCardImages; ++k) EXPECT_FALSE(window->card_image(k)->isVisible()) << k;
+  for (int i = 1; i <= kMaxSetSize; ++i) EXPECT_FALSE(window->table_image(i)->isVisible()) << i;
+  for (int i = 1; i <= kSeats; ++i) EXPECT_FALSE(window->name_label(i)->isVisible()) << i;
 }
 
 }  // namespace quillmoor::testing

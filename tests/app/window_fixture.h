@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QPushButton>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -19,7 +20,8 @@
 namespace quillmoor::testing {
 
 // Records what the window would show and answers the Yes/No question as told;
-// the clipboard is the real one.
+// the clipboard is the real one. while_open, when set, runs while a box is
+// open, as input that arrives before it closes.
 class ScriptedDialogs : public QtDialogs {
  public:
   void show_message(QWidget* parent, const QString& text) override;
@@ -28,6 +30,7 @@ class ScriptedDialogs : public QtDialogs {
   std::vector<QString> messages;
   std::vector<QString> questions;
   bool answer_yes = false;
+  std::function<void()> while_open;
 };
 
 using testing::seed_with_starter;
@@ -54,6 +57,10 @@ class WindowTest : public ::testing::Test {
   QPushButton* button(const char* name) const { return control<QPushButton>(name); }
   QAction* action(const char* name) const { return control<QAction>(name); }
   void click(QWidget* widget) const;
+  // A key pressed and released on the keyboard: the window system hands it
+  // to the window, which gives it to the control with the focus.
+  void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
+  QWidget* focused() const { return window->focusWidget(); }
   // Clicks the human's card of that slot where a person would: at a point of
   // its visible band, through whatever control lies on top there.
   void click_card(int slot) const;
@@ -63,6 +70,9 @@ class WindowTest : public ::testing::Test {
     return window->card_image(kSlots * (seat - 1) + slot);
   }
   const GameState& state() const { return window->game().state(); }
+  // A game is over: the winner's message was the last, the title screen is
+  // up and the table hidden.
+  void expect_title_screen_with_winner() const;
 
   ScriptedDialogs dialogs;
   std::optional<SeededRandom> random;

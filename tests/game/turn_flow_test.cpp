@@ -225,6 +225,29 @@ TEST_F(TurnFlow, CardClicksSelectOnlyTheHumansCardsOnItsTurn) {
   EXPECT_TRUE(display.calls().empty());
 }
 
+TEST_F(TurnFlow, UnpickAllLowersTheHumansPickedCardsOnItsTurnOnly) {
+  load({{"4/1 6/1", "4/2 6/2", "4/3 6/3", "4/4 6/4 14/2"}, "9/2", single, 0, "", kHumanSeat});
+  game.unpick_all();
+  EXPECT_TRUE(display.calls().empty()) << "nothing picked, nothing to redraw";
+
+  select("4/4 14/2");
+  display.clear();
+  game.unpick_all();
+  EXPECT_FALSE(any_selected(4));
+  EXPECT_EQ(display.calls(),
+            std::vector<DisplayCall>{(DisplayCall{DisplayCall::update_play_screen, 4, 0})});
+
+  // Cards the human picked stay picked while a computer seat has the turn.
+  select("6/4");
+  GameState computer_turn = game.state();
+  computer_turn.cur_player = 2;
+  game.load_position(computer_turn);
+  display.clear();
+  game.unpick_all();
+  EXPECT_TRUE(game.player(4).cards[slot_of(4, "6/4")].selected);
+  EXPECT_TRUE(display.calls().empty());
+}
+
 TEST_F(TurnFlow, LastCardOfSeatFourIsItsHighestSlot) {
   PositionSetup setup;
   setup.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "4/4 6/4 14/2"};

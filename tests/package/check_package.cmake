@@ -1,7 +1,7 @@
 # Runs `cpack -G DEB` on BUILD_DIR into SCRATCH and checks the package: its
 # control fields and library dependencies, its exact file list, its desktop
-# entry, its manual pages and changelog, and that its programs are stripped
-# and run.
+# entry (with desktop-file-validate where it is installed), its manual pages
+# and changelog, and that its programs are stripped and run.
 if(NOT DPKG_DEB)
   message("dpkg-deb not found; skipped: the Debian package cannot be checked")
   return()
@@ -90,6 +90,12 @@ require("${desktop}" "\nCategories=[^\n]*Game;" "desktop entry category")
 string(REGEX MATCH "\nExec=([^ \n]+)" exec_line "${desktop}")
 if(NOT CMAKE_MATCH_1 STREQUAL "quillmoor")
   message(FATAL_ERROR "desktop entry runs '${CMAKE_MATCH_1}', not the packaged quillmoor")
+endif()
+if(DESKTOP_FILE_VALIDATE)
+  run(${DESKTOP_FILE_VALIDATE} ${root}/usr/share/applications/${id}.desktop)
+  if(NOT out STREQUAL "")
+    message(FATAL_ERROR "desktop-file-validate:\n${out}")
+  endif()
 endif()
 
 # Compressed documents: man(1) and Debian's tools read them gzipped.
