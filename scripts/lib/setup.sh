@@ -13,6 +13,12 @@ QUILLMOOR_PACKAGES=(
   clang libclang-rt-14-dev
 )
 
+# What the tests need besides: the accessibility check reads the program
+# through AT-SPI on a virtual display, with key presses from xdotool.
+QUILLMOOR_TEST_PACKAGES=(
+  xvfb xauth dbus-x11 at-spi2-core python3-pyatspi xdotool
+)
+
 die() {
   echo "error: $*" >&2
   exit 1

@@ -1,11 +1,34 @@
 #include "app/card_image.h"
 
+#include <QAccessible>
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "app/card_image_accessible.h"
+
 namespace quillmoor {
 
-CardImage::CardImage(int tag, QWidget* parent) : QWidget(parent), tag_(tag) {}
+CardImage::CardImage(int tag, QWidget* parent) : QWidget(parent), tag_(tag) {
+  static const bool accessible = [] {
+    QAccessible::installFactory(&CardImageAccessible::factory);
+    return true;
+  }();
+  Q_UNUSED(accessible);
+}
+
+void CardImage::set_picked(bool picked) {
+  if (picked == picked_) return;
+  picked_ = picked;
+  QAccessible::State changed;
+  changed.selected = true;
+  QAccessibleStateChangeEvent event(this, changed);
+  QAccessible::updateAccessibility(&event);
+  // Qt's AT-SPI bridge passes a change of the selected state on to the reader
+  // only as a selection event.
+  QAccessibleEvent selection(this,
+                             picked ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
+  QAccessible::updateAccessibility(&selection);
+}
 
 // A picture as large as the device pixels the control covers in its window
 // shows its whole outline.

@@ -15,6 +15,9 @@ class CardImage : public QWidget {
   CardImage(int tag, QWidget* parent);
 
   int tag() const { return tag_; }
+  // A picked card of the human's hand; a screen reader hears of every change.
+  bool picked() const { return picked_; }
+  void set_picked(bool picked);
   // What the picture shows, in window pixels.
   const CardPicture& content() const { return content_; }
   // The picture in the device pixels of the screen the control is on, as
@@ -43,6 +46,7 @@ class CardImage : public QWidget {
   CardPicture content_;
   mutable QImage picture_;
   bool pressed_ = false;
+  bool picked_ = false;
 };
 
 }  // namespace quillmoor

@@ -46,6 +46,7 @@ void TfrmMain::draw_cards(int seat, int slot) {
     const QRect place = rect_of(card.area);
     if (image->geometry() != place) image->setGeometry(place);
     image->setVisible(!player.gone[j]);
+    image->set_picked(card.selected);
     if (player.painted) continue;
     if (player.is_human || s.cheat_mode) {
       image->set_picture(face_picture(image->size(), card));

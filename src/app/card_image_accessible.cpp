@@ -1,0 +1,47 @@
+#include "app/card_image_accessible.h"
+
+#include "app/card_image.h"
+
+namespace quillmoor {
+
+CardImageAccessible::CardImageAccessible(CardImage* image) : QAccessibleWidget(image) {}
+
+CardImage* CardImageAccessible::image() const {
+  return static_cast<CardImage*>(widget());
+}
+
+QAccessible::Role CardImageAccessible::role() const {
+  return image()->focusPolicy() == Qt::NoFocus ? QAccessible::Graphic : QAccessible::ListItem;
+}
+
+QAccessible::State CardImageAccessible::state() const {
+  QAccessible::State state = QAccessibleWidget::state();
+  if (image()->focusPolicy() != Qt::NoFocus) {
+    state.selectable = true;
+    state.selected = image()->picked();
+  }
+  return state;
+}
+
+// Picking a card is the reader's toggle action; it is the same as a click.
+QStringList CardImageAccessible::actionNames() const {
+  QStringList names = QAccessibleWidget::actionNames();
+  if (image()->focusPolicy() != Qt::NoFocus) names << toggleAction();
+  return names;
+}
+
+void CardImageAccessible::doAction(const QString& action_name) {
+  if (action_name == toggleAction() && image()->focusPolicy() != Qt::NoFocus)
+    emit image()->clicked(image()->tag());
+  else
+    QAccessibleWidget::doAction(action_name);
+}
+
+QAccessibleInterface* CardImageAccessible::factory(const QString& class_name, QObject* object) {
+  if (class_name == QLatin1String(CardImage::staticMetaObject.className()) &&
+      object->isWidgetType())
+    return new CardImageAccessible(static_cast<CardImage*>(object));
+  return nullptr;
+}
+
+}  // namespace quillmoor
