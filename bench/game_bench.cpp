@@ -127,8 +127,9 @@ BENCHMARK(BM_ShuffleAndDeal);
 void BM_SelfPlayGame(benchmark::State& state) {
   const int level = static_cast<int>(state.range(0));
   engine::SelfPlay selfplay(1, {level, level, level, level});
+  std::uint64_t game = 0;
   for (auto _ : state)
-    if (!selfplay.play_game()) state.SkipWithError("a game did not end");
+    if (!selfplay.play_game(game++)) state.SkipWithError("a game did not end");
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_SelfPlayGame)->Arg(1)->Arg(2)->Arg(3);

@@ -8,10 +8,12 @@
 #include <QMenuBar>
 #include <QMoveEvent>
 #include <QPushButton>
+#include <QScreen>
 #include <QShowEvent>
 
 #include "app/bug_report.h"
 #include "app/key_help.h"
+#include "app/window_placement.h"
 #include "game/texts.h"
 
 // Q_INIT_RESOURCE must be called outside any namespace; a static library's
@@ -191,6 +193,10 @@ void TfrmMain::FormCreate() {
 // size the user gives the window later stays.
 void TfrmMain::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
+  if (!opened_) {
+    opened_ = true;
+    move(opening_position(kWindowPosition, kOuterSize, screen()->availableGeometry()));
+  }
   fit_outer_size();
 }
 
@@ -203,6 +209,9 @@ void TfrmMain::fit_outer_size() {
   const QSize frame = frameGeometry().size() - geometry().size();
   if (frame == fitted_frame_) return;
   fitted_frame_ = frame;
+  // The table was laid out for the designed client area; a smaller one
+  // would cut off the hand and the buttons.
+  setMinimumSize(kOuterSize - frame);
   resize(kOuterSize - frame);
 }
 

@@ -122,6 +122,9 @@ class TfrmMain : public QMainWindow, public GameDisplay {
   QAction* mnuOptionsCheat_ = nullptr;
   // The frame size the outer size was last fitted to; none yet.
   QSize fitted_frame_{-1, -1};
+  // The first show places the window on its screen; later ones keep where
+  // the user put it.
+  bool opened_ = false;
   bool command_running_ = false;
   // The slot of the human's hand that last had the focus; the hand takes the
   // focus back there, or at the nearest card still held.

@@ -20,7 +20,7 @@ json analysis_json(const AnalysisRecord& record) {
     for (int c = 1; c <= record.set_count[kind]; ++c) {
       json set = json::array();
       for (int j = 1; j <= set_size(kind); ++j)
-        set.push_back(card_text(record.cand_sets[kind][c][j]));
+        set.push_back(card_text(card_of_code(record.cand_sets[kind][c][j])));
       sets.push_back(set);
     }
     analysis[std::string(kind_name(kind))] = sets;

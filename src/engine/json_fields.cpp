@@ -60,11 +60,13 @@ int read_int(const json& value, std::string_view name, int lo, int hi) {
   return static_cast<int>(*number);
 }
 
-std::uint64_t read_u64(const json& value, std::string_view name) {
-  if (value.is_number_unsigned()) return value.get<std::uint64_t>();
-  if (value.is_number_integer() && value.get<std::int64_t>() >= 0)
+std::uint64_t read_u64(const json& value, std::string_view name, std::uint64_t hi) {
+  if (value.is_number_unsigned() && value.get<std::uint64_t>() <= hi)
+    return value.get<std::uint64_t>();
+  if (value.is_number_integer() && value.get<std::int64_t>() >= 0 &&
+      static_cast<std::uint64_t>(value.get<std::int64_t>()) <= hi)
     return static_cast<std::uint64_t>(value.get<std::int64_t>());
-  fail_quoting(name, "must be an integer 0..18446744073709551615, got ", value);
+  fail_quoting(name, "must be an integer 0.." + std::to_string(hi) + ", got ", value);
 }
 
 bool read_bool(const json& value, std::string_view name) {

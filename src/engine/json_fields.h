@@ -24,7 +24,7 @@ const json& require_member(const json& object, std::string_view key, std::string
 
 // An integer in lo..hi; `name` is the field's path for the error text.
 int read_int(const json& value, std::string_view name, int lo, int hi);
-std::uint64_t read_u64(const json& value, std::string_view name);
+std::uint64_t read_u64(const json& value, std::string_view name, std::uint64_t hi = UINT64_MAX);
 bool read_bool(const json& value, std::string_view name);
 TCard read_card(const json& value, std::string_view name);
 // An array of exactly `n` elements (any n when n is negative).

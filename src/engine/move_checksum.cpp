@@ -23,10 +23,10 @@ void MoveChecksum::add_pass(int seat) {
   add_byte(no_kind);
 }
 
-std::string MoveChecksum::hex() const {
+std::string checksum_hex(std::uint64_t checksum) {
   constexpr char kDigits[] = "0123456789abcdef";
   std::string text(16, '0');
-  std::uint64_t rest = hash_;
+  std::uint64_t rest = checksum;
   for (auto digit = text.rbegin(); digit != text.rend(); ++digit, rest >>= 4)
     *digit = kDigits[rest & 0xF];
   return text;

@@ -9,6 +9,9 @@
 
 namespace quillmoor::engine {
 
+// Sixteen lower-case hex digits.
+std::string checksum_hex(std::uint64_t checksum);
+
 class MoveChecksum {
  public:
   // A play is its seat, its kind, its card count and its cards in the order laid.
@@ -17,8 +20,7 @@ class MoveChecksum {
   void add_pass(int seat);
 
   std::uint64_t value() const { return hash_; }
-  // Sixteen lower-case hex digits.
-  std::string hex() const;
+  std::string hex() const { return checksum_hex(hash_); }
 
  private:
   void add_byte(int byte);

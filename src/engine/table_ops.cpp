@@ -5,6 +5,7 @@
 #include "json_fields.h"
 #include "ops.h"
 #include "position_json.h"
+#include "selfplay.h"
 
 namespace quillmoor::engine {
 
@@ -39,9 +40,14 @@ json status_line_op(const json& request) {
   return json{{"line1", lines.line1}, {"line2", lines.line2}};
 }
 
+// With "game", the deal of that game of a self-play run with this seed;
+// without it, the deal of a generator seeded with the seed itself.
 json deal_op(const json& request) {
-  require_known_fields(request, "request", {"op", "seed"});
-  SeededRandom random(read_u64(require_member(request, "seed", "seed"), "seed"));
+  require_known_fields(request, "request", {"op", "seed", "game"});
+  const std::uint64_t seed = read_u64(require_member(request, "seed", "seed"), "seed");
+  const auto game = request.find("game");
+  SeededRandom random(game == request.end() ? seed
+                                            : game_seed(seed, read_u64(*game, "game", kLastGame)));
   return dealt_position(random, true);
 }
 

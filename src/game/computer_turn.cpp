@@ -1,6 +1,7 @@
 #include "computer_turn.h"
 
 #include <algorithm>
+#include <array>
 
 #include "game.h"
 
@@ -29,21 +30,19 @@ void ComputerTurn::analyse() {
 
   // With the next seat about to go out on a single, every card must be free to
   // stop it; so also at level 3 when another seat is nearly out.
-  if (r_.next_has_one && s.table_kind == single && s.pass_count != 3) {
-    find_sets(single);
-    return;
-  }
-  if (level() == 3) {
+  bool singles_only = r_.next_has_one && s.table_kind == single && s.pass_count != 3;
+  if (!singles_only && level() == 3) {
     r_.opponent_near_out = false;
     for (int i = 1; i <= kSeats; ++i)
       if (i != seat_ && s.players[i].num_played >= 10 && s.players[seat_].num_played < 8)
         r_.opponent_near_out = true;
-    if (r_.opponent_near_out) {
-      find_sets(single);
-      return;
-    }
+    singles_only = r_.opponent_near_out;
   }
-  full_analysis();
+  if (singles_only)
+    find_sets(single);
+  else
+    full_analysis();
+  write_singles_row();
 }
 
 void ComputerTurn::move() {
@@ -59,6 +58,7 @@ void ComputerTurn::move() {
 // The groups are found twice: first from the whole hand, to build the full
 // houses and fours plus one, then again from what those left over.
 void ComputerTurn::full_analysis() {
+  groupable_ = values_from_to(kLowestValue, max_group_value());
   find_sets(single);
   find_sets(straight_flush);
   find_sets(pair);
@@ -101,6 +101,32 @@ int ComputerTurn::max_group_value() const {
   }
 }
 
+const TCard& ComputerTurn::hand_card(int code) const {
+  return game_.s_.players[seat_].cards[game_.hands_.slot_of(code)];
+}
+
+namespace {
+
+// Writes the cards of the bit set, lowest first, into set[from..]; returns
+// the position after the last one written.
+int put_cards(OneBased<CardCode, kMaxSetSize>& set, int from, CardBits cards) {
+  for (; cards != 0; cards &= cards - 1) set[from++] = static_cast<CardCode>(lowest_code(cards));
+  return from;
+}
+
+CardBits bits_of(const OneBased<CardCode, kMaxSetSize>& set, int n) {
+  CardBits bits = 0;
+  for (int j = 1; j <= n; ++j) bits |= card_bit(set[j]);
+  return bits;
+}
+
+// The lowest n cards of the bit set.
+CardBits lowest_cards(CardBits cards, int n) {
+  return cards & ~without_lowest(cards, n);
+}
+
+}  // namespace
+
 void ComputerTurn::clear_set_counts() {
   for (int k = 1; k <= kKindCount; ++k) r_.set_count[k] = 0;
 }
@@ -114,7 +140,7 @@ void ComputerTurn::clear_group_counts() {
 void ComputerTurn::find_sets(int kind) {
   switch (kind) {
     case single:
-      find_singles();
+      singles_ = game_.hands_.held(seat_);
       break;
     case pair:
     case triple:
@@ -136,132 +162,117 @@ void ComputerTurn::find_sets(int kind) {
   }
 }
 
-void ComputerTurn::find_singles() {
-  const TPlayer& p = game_.s_.players[seat_];
-  for (int j = 1; j <= kSlots; ++j)
-    if (!p.gone[j]) single_entry(++r_.set_count[single]) = p.cards[j];
+// The singles list in ascending card order, every card the analysis left in it.
+void ComputerTurn::write_singles_row() {
+  int n = 0;
+  for (CardBits rest = singles_; rest != 0; rest &= rest - 1)
+    r_.cand_sets[single][++n][1] = static_cast<CardCode>(lowest_code(rest));
+  r_.set_count[single] = n;
 }
 
 // A value held exactly `size` times in the singles list; a value held more
-// often forms no smaller group. The list is in ascending order, so the cards
-// of one value stand together and the groups come out by ascending value.
+// often forms no smaller group. Groups come out by ascending value, each in
+// ascending card order.
 void ComputerTurn::find_groups(int size) {
-  const int top = max_group_value();
-  // Counting first keeps the walk free of branches on the cards.
-  OneBased<int, kHighestValue> held{};
-  for (int i = 1; i <= r_.set_count[single]; ++i) ++held[single_entry(i).value];
-  int first = 1;
-  for (int v = kLowestValue; v <= top; ++v) {
-    if (held[v] == size) {
-      auto& set = r_.cand_sets[size][++r_.set_count[size]];
-      for (int j = 1; j <= size; ++j) set[j] = single_entry(first + j - 1);
-    }
-    first += held[v];
-  }
+  // In locals: the sets are bytes, and a byte store may alias any member.
+  const CardBits singles = singles_;
+  int count = r_.set_count[size];
+  auto& sets = r_.cand_sets[size];
+  for (CardBits values = values_held(value_counts(singles), size) & groupable_; values != 0;
+       values &= values - 1)
+    put_cards(sets[++count], 1, singles & (CardBits{0xF} << lowest_code(values)));
+  r_.set_count[size] = count;
 }
 
 // Full houses join the i-th triple with the i-th pair; fours plus one join the
-// i-th four with a fifth card from the singles list. A four that finds no
-// fifth card is left out here, keeps its cards in the singles list and is
-// found again as a plain four.
+// i-th four with the first card of the singles list, from its i-th entry on,
+// that is not one of the four's own. A four that finds no fifth card is left
+// out here, keeps its cards in the singles list and is found again as a plain
+// four. All sets are formed before any card leaves the list.
 void ComputerTurn::join_groups(int kind) {
   const int g = kind == full_house ? triple : four;
   const int h = kMaxSetSize - g;
-  if (r_.set_count[g] == 0 || r_.set_count[h] == 0) return;
-  const int q = std::min(r_.set_count[g], r_.set_count[h]);
+  const CardBits singles = singles_;
+  const int h_count = h == single ? card_count(singles) : r_.set_count[h];
+  if (r_.set_count[g] == 0 || h_count == 0) return;
+  const int q = std::min(r_.set_count[g], h_count);
   int formed = 0;
+  CardBits taken = 0;
   for (int i = 1; i <= q; ++i) {
-    const CardSet& group = r_.cand_sets[g][i];
-    CardSet set;
+    const auto& group = r_.cand_sets[g][i];
+    OneBased<CardCode, kMaxSetSize> set;
     for (int j = 1; j <= g; ++j) set[j] = group[j];
     if (kind == full_house) {
       set[4] = r_.cand_sets[pair][i][1];
       set[5] = r_.cand_sets[pair][i][2];
     } else {
-      const std::optional<TCard> fifth = fifth_card_for(i, group);
-      if (!fifth) continue;
-      set[5] = *fifth;
+      const CardBits fifth = without_lowest(singles, i - 1) & ~bits_of(group, four);
+      if (fifth == 0) continue;
+      set[5] = static_cast<CardCode>(lowest_code(fifth));
     }
     r_.cand_sets[kind][++formed] = set;
+    taken |= bits_of(set, kMaxSetSize);
   }
   r_.set_count[kind] = formed;
-  for (int i = 1; i <= formed; ++i) {
-    for (int j = 1; j <= kMaxSetSize; ++j) r_.work_cards[j] = r_.cand_sets[kind][i][j];
-    remove_from_singles(kMaxSetSize);
-  }
-}
-
-// The first entry of the singles list, from the i-th on, that is not a card
-// of the four itself.
-std::optional<TCard> ComputerTurn::fifth_card_for(int i, const CardSet& four_cards) {
-  for (int e = i; e <= r_.set_count[single]; ++e) {
-    const TCard& entry = single_entry(e);
-    bool own = false;
-    for (int j = 1; j <= four; ++j) own = own || same_card(entry, four_cards[j]);
-    if (!own) return entry;
-  }
-  return std::nullopt;
-}
-
-// The singles list holds each card once, so taking out every listed card in
-// one pass leaves the list as taking them out one by one would.
-void ComputerTurn::remove_from_singles(int n) {
-  std::uint64_t taken = 0;
-  for (int a = 1; a <= n; ++a) taken |= std::uint64_t{1} << deck_position(r_.work_cards[a]);
-  int kept = 0;
-  for (int i = 1; i <= r_.set_count[single]; ++i) {
-    if (taken & (std::uint64_t{1} << deck_position(single_entry(i)))) continue;
-    if (++kept != i) single_entry(kept) = single_entry(i);
-  }
-  r_.set_count[single] = kept;
+  remove_from_singles(taken);
 }
 
 void ComputerTurn::remove_grouped_cards() {
-  int n = 0;
+  CardBits grouped = 0;
   for (int k : {pair, triple, four})
-    for (int c = 1; c <= r_.set_count[k]; ++c)
-      for (int j = 1; j <= k; ++j) r_.work_cards[++n] = r_.cand_sets[k][c][j];
-  remove_from_singles(n);
+    for (int c = 1; c <= r_.set_count[k]; ++c) grouped |= bits_of(r_.cand_sets[k][c], k);
+  remove_from_singles(grouped);
 }
 
 // The lowest five singles of a suit make a flush, whether or not their values
 // run in sequence; ten or more make a second one.
 void ComputerTurn::find_flushes() {
-  // Most hands hold no five singles of a suit: count first, collect only then.
-  OneBased<int, kSuitCount> of_suit{};
-  for (int i = 1; i <= r_.set_count[single]; ++i) ++of_suit[single_entry(i).suit];
+  const CardBits singles = singles_;
+  int count = r_.set_count[flush];
+  CardBits taken = 0;
   for (int suit = 1; suit <= kSuitCount; ++suit) {
-    int entry = 1;
-    for (int f = 0; f < of_suit[suit] / kMaxSetSize; ++f) {
-      auto& set = r_.cand_sets[flush][++r_.set_count[flush]];
-      for (int j = 1; j <= kMaxSetSize; ++entry)
-        if (single_entry(entry).suit == suit) set[j++] = single_entry(entry);
+    CardBits of_suit = singles & suit_bits(suit);
+    for (int f = suit_count(singles, suit) / kMaxSetSize; f > 0; --f) {
+      const CardBits five = lowest_cards(of_suit, kMaxSetSize);
+      put_cards(r_.cand_sets[flush][++count], 1, five);
+      of_suit &= ~five;
+      taken |= five;
     }
   }
-  for (int f = 1; f <= r_.set_count[flush]; ++f) {
-    for (int j = 1; j <= kMaxSetSize; ++j) r_.work_cards[j] = r_.cand_sets[flush][f][j];
-    remove_from_singles(kMaxSetSize);
-  }
+  r_.set_count[flush] = count;
+  remove_from_singles(taken);
 }
 
 // One pass over the start positions, fixed in number before it begins. A
 // straight leaves the list at once and the scan does not go back, so the card
 // that moves into the current position never starts a window.
 void ComputerTurn::find_straights() {
-  const int starts = r_.set_count[single] - 4;
-  for (int i = 1; i <= starts; ++i) {
-    if (i + 4 > r_.set_count[single]) continue;
+  const int starts = card_count(singles_) - 4;
+  if (starts <= 0) return;
+  // Most lists hold no five values in a row, and then no window can run.
+  const CardBits values = ~values_held(value_counts(singles_), 0) & kNibbleLows;
+  if ((values & values >> 4 & values >> 8 & values >> 12 & values >> 16) == 0) return;
+
+  std::array<CardCode, kSlots> list{};
+  int n = 0;
+  for (CardBits rest = singles_; rest != 0; rest &= rest - 1)
+    list[static_cast<std::size_t>(n++)] = static_cast<CardCode>(lowest_code(rest));
+  const auto value_at = [&](int i) { return list[static_cast<std::size_t>(i)] / kSuitCount; };
+  CardBits taken = 0;
+  for (int i = 0; i < starts; ++i) {
+    if (i + 4 >= n) continue;
     bool runs = true;
-    for (int j = 1; j <= 4; ++j)
-      runs = runs && single_entry(i + j).value == single_entry(i + j - 1).value + 1;
+    for (int j = 1; j <= 4; ++j) runs = runs && value_at(i + j) == value_at(i + j - 1) + 1;
     if (!runs) continue;
     auto& set = r_.cand_sets[straight][++r_.set_count[straight]];
     for (int j = 1; j <= kMaxSetSize; ++j) {
-      set[j] = single_entry(i + j - 1);
-      r_.work_cards[j] = set[j];
+      set[j] = list[static_cast<std::size_t>(i + j - 1)];
+      taken |= card_bit(set[j]);
     }
-    remove_from_singles(kMaxSetSize);
+    std::copy(list.begin() + i + kMaxSetSize, list.begin() + n, list.begin() + i);
+    n -= kMaxSetSize;
   }
+  remove_from_singles(taken);
 }
 
 // Aces and twos are kept back at the higher levels until the game nears its
@@ -280,24 +291,26 @@ void ComputerTurn::hold_high_singles() {
     for (int k = straight; k <= straight_flush; ++k)
       if (r_.set_count[k] > 1) hold_high = false;
   }
-  if (!hold_high) return;
-  int high = 0;
-  for (int i = 1; i <= r_.set_count[single]; ++i)
-    if (single_entry(i).value >= kAce) ++high;
-  r_.set_count[single] -= high;
+  // They are the last entries of the list.
+  if (hold_high) remove_from_singles(values_from_to(kAce, kHighestValue));
 }
 
 // Every match replaces the one before: the set of the highest kind that holds
-// the card wins, and within a kind the last such set.
+// the card wins, and within a kind the last such set. So the search runs
+// backwards and stops at the first match.
 void ComputerTurn::choose_set_with(const TCard& card) {
-  for (int k = single; k <= straight_flush; ++k) {
+  const int code = card_code(card);
+  for (int k = straight_flush; k >= single; --k) {
     const int size = set_size(k);
-    for (int c = 1; c <= r_.set_count[k]; ++c)
+    for (int c = r_.set_count[k]; c >= 1; --c) {
+      const auto& set = r_.cand_sets[k][c];
       for (int j = 1; j <= size; ++j) {
-        if (!same_card(r_.cand_sets[k][c][j], card)) continue;
+        if (set[j] != code) continue;
         r_.chosen_kind = k;
-        for (int m = 1; m <= size; ++m) r_.chosen_set[m] = r_.cand_sets[k][c][m];
+        for (int m = 1; m <= size; ++m) r_.chosen_set[m] = hand_card(set[m]);
+        return;
       }
+    }
   }
 }
 
@@ -322,7 +335,7 @@ void ComputerTurn::play_lead() {
   }
   if (level() == 3)
     for (int k = pair; k <= straight_flush; ++k)
-      if (r_.set_count[k] > 1) lead_card = r_.cand_sets[k][1][1];
+      if (r_.set_count[k] > 1) lead_card = hand_card(r_.cand_sets[k][1][1]);
   choose_set_with(lead_card);
   // An ace or two that the seat holds back stands in no set; it is then led alone.
   if (r_.chosen_kind == no_kind) {
@@ -337,9 +350,9 @@ void ComputerTurn::play_lead() {
 bool ComputerTurn::choose_first_beating(int kind, int p) {
   const GameState& s = game_.s_;
   for (int c = 1; c <= r_.set_count[kind]; ++c) {
-    const CardSet& set = r_.cand_sets[kind][c];
-    if (!beats(set[p], s.table_set[p])) continue;
-    for (int j = 1; j <= set_size(kind); ++j) r_.chosen_set[j] = set[j];
+    const auto& set = r_.cand_sets[kind][c];
+    if (!beats(card_of_code(set[p]), s.table_set[p])) continue;
+    for (int j = 1; j <= set_size(kind); ++j) r_.chosen_set[j] = hand_card(set[j]);
     return true;
   }
   return false;
@@ -350,11 +363,12 @@ bool ComputerTurn::choose_first_beating(int kind, int p) {
 bool ComputerTurn::choose_first_beating_flush() {
   const GameState& s = game_.s_;
   for (int c = 1; c <= r_.set_count[flush]; ++c) {
-    const CardSet& set = r_.cand_sets[flush][c];
+    const auto& set = r_.cand_sets[flush][c];
     bool beat = s.table_kind != flush;
-    for (int m = kMaxSetSize; m >= 1 && !beat; --m) beat = set[m].value > s.table_set[m].value;
+    for (int m = kMaxSetSize; m >= 1 && !beat; --m)
+      beat = card_of_code(set[m]).value > s.table_set[m].value;
     if (!beat) continue;
-    r_.chosen_set = set;
+    for (int j = 1; j <= kMaxSetSize; ++j) r_.chosen_set[j] = hand_card(set[j]);
     return true;
   }
   return false;

@@ -4,8 +4,6 @@
 // choice as the turn begins (one turn at a time per game).
 #pragma once
 
-#include <optional>
-
 #include "analysis_record.h"
 #include "card.h"
 #include "rules.h"
@@ -28,12 +26,6 @@ class ComputerTurn {
 
   const AnalysisRecord& record() const { return r_; }
 
-  void clear_set_counts();
-  void clear_group_counts();
-  void find_sets(int kind);
-  void remove_from_singles(int n);
-  void remove_grouped_cards();
-  void hold_high_singles();
   void choose_set_with(const TCard& card);
   void play_opening();
   void play_lead();
@@ -41,17 +33,27 @@ class ComputerTurn {
   void play_chosen_set();
 
  private:
+  // The analysis works on the singles list as a bit set of card codes and
+  // writes each candidate set into the record as it forms it; the singles
+  // row is written last, from what is left.
+  void clear_set_counts();
+  void clear_group_counts();
+  void find_sets(int kind);
+  void remove_from_singles(CardBits cards) { singles_ &= ~cards; }
+  void remove_grouped_cards();
+  void hold_high_singles();
+  void write_singles_row();
+
   void full_analysis();
   // The seat's level; anything but 2 or 3 plays as level 1.
   int level() const;
   bool other_seat_has_played_more_than(int count) const;
   int max_group_value() const;
-  TCard& single_entry(int i) { return r_.cand_sets[single][i][1]; }
+  // The seat's own record of the card, as its hand holds it.
+  const TCard& hand_card(int code) const;
 
-  void find_singles();
   void find_groups(int size);
   void join_groups(int kind);
-  std::optional<TCard> fifth_card_for(int i, const CardSet& four);
   void find_flushes();
   void find_straights();
 
@@ -64,6 +66,9 @@ class ComputerTurn {
   Game& game_;
   int seat_;
   AnalysisRecord& r_;
+  CardBits singles_ = 0;
+  // The values the groupings may use this turn, as the cards of those values.
+  CardBits groupable_ = 0;
 };
 
 }  // namespace quillmoor

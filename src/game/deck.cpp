@@ -1,6 +1,9 @@
 // Building, shuffling, dealing and sorting the deck, and finding the opener.
 #include "deck.h"
 
+#include <array>
+#include <utility>
+
 #include "game.h"
 
 namespace quillmoor {
@@ -25,39 +28,52 @@ void Game::init_deck() {
     }
   for (TPlayer& seat : s_.players)
     for (bool& gone : seat.gone) gone = false;
+  hands_.rebuild(s_.players);
 }
 
+// Every draw is made before the first exchange. The exchanges move small
+// numbers, the deck positions the records came from; the records themselves
+// are moved once, at the end.
 void Game::shuffle_deck() {
-  constexpr int kExchanges = 500;
   random_.seed_for_shuffle();
-  // Every draw is made before the first exchange.
-  OneBased<int, kExchanges> a;
-  OneBased<int, kExchanges> b;
-  for (int i = 1; i <= kExchanges; ++i) a[i] = static_cast<int>(random_.below(kDeckSize)) + 1;
-  for (int i = 1; i <= kExchanges; ++i) {
-    do {
-      b[i] = static_cast<int>(random_.below(kDeckSize)) + 1;
-    } while (b[i] == a[i]);
-  }
-  for (int i = 1; i <= kExchanges; ++i) exchange(s_.deck[a[i]], s_.deck[b[i]]);
+  ExchangeDraws draws;
+  random_.draw_exchanges(draws);
+  std::array<std::uint8_t, kDeckSize> from;
+  for (std::size_t k = 0; k < from.size(); ++k) from[k] = static_cast<std::uint8_t>(k);
+  for (std::size_t i = 0; i < kExchanges; ++i)
+    std::swap(from[draws.first[i]], from[draws.second[i]]);
+  const OneBased<TCard, kDeckSize> before = s_.deck;
+  for (int k = 1; k <= kDeckSize; ++k)
+    s_.deck[k] = before[from[static_cast<std::size_t>(k - 1)] + 1];
 }
 
+// Deck card k goes to seat (k - 1) mod 4 + 1. Each hand comes out sorted by
+// reading its cards off a bit set in card order; the cards are distinct, so
+// this is the order the exchange sort gives. The sort buffer is left holding
+// the last hand, as sorting each hand through it would leave it.
 void Game::deal_deck() {
-  int k = 0;
-  for (int slot = 1; slot <= kSlots; ++slot)
-    for (int seat = 1; seat <= kSeats; ++seat) {
-      ++k;
-      TPlayer& p = s_.players[seat];
-      p.cards[slot] = s_.deck[k];
-      p.gone[slot] = false;
-      p.cards[slot].selected = false;
-      p.num_played = 0;
-    }
-  for (TPlayer& p : s_.players) {
-    s_.sort_buf = p.cards;
-    sort_cards(kSlots);
-    p.cards = s_.sort_buf;
+  std::array<std::uint8_t, kDeckSize> deck_position_of{};  // by card code
+  OneBased<CardBits, kSeats> dealt{};
+  for (int k = 1; k <= kDeckSize; ++k) {
+    const int code = card_code(s_.deck[k]);
+    deck_position_of[static_cast<std::size_t>(code)] = static_cast<std::uint8_t>(k);
+    dealt[(k - 1) % kSeats + 1] |= card_bit(code);
   }
+  hands_.clear();
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    TPlayer& p = s_.players[seat];
+    int slot = 0;
+    for (CardBits rest = dealt[seat]; rest != 0; rest &= rest - 1) {
+      const int code = lowest_code(rest);
+      ++slot;
+      p.cards[slot] = s_.deck[deck_position_of[static_cast<std::size_t>(code)]];
+      p.cards[slot].selected = false;
+      p.gone[slot] = false;
+      hands_.place(seat, slot, code, true);
+    }
+    p.num_played = 0;
+  }
+  s_.sort_buf = s_.players[kSeats].cards;
 }
 
 void Game::get_starter() {

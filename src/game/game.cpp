@@ -72,10 +72,19 @@ void Game::lay_set(int seat, CardSet cards, int n) {
     s_.table_set[i] = cards[i];
   }
   TPlayer& p = s_.players[seat];
-  for (int i = 1; i <= n; ++i)
-    for (int j = 1; j <= kSlots; ++j)
-      if (same_card(p.cards[j], cards[i])) p.gone[j] = true;
+  for (int i = 1; i <= n; ++i) {
+    assert(is_real_card(cards[i]));
+    const int code = card_code(cards[i]);
+    if (hands_.seat_of(code) != seat) continue;
+    p.gone[hands_.slot_of(code)] = true;
+    hands_.take(seat, code);
+  }
   p.num_played += n;
+}
+
+void Game::load_position(const GameState& position) {
+  s_ = position;
+  hands_.rebuild(s_.players);
 }
 
 void Game::check_for_win(int seat) {

@@ -11,6 +11,7 @@
 #include "analysis_record.h"
 #include "game_display.h"
 #include "game_state.h"
+#include "hand_index.h"
 #include "random_source.h"
 
 namespace quillmoor {
@@ -87,7 +88,7 @@ class Game {
   void toggle_cheat_mode();
 
   // Replaces the whole state: for tests and tools that start from a position.
-  void load_position(const GameState& position) { s_ = position; }
+  void load_position(const GameState& position);
   // Every invariant of a game in progress; empty when all hold.
   std::string consistency_error() const;
 
@@ -105,6 +106,8 @@ class Game {
   // The storage of the computer turn's analysis, kept so that a turn does not
   // clear it whole.
   AnalysisRecord analysis_scratch_;
+  // The hands as the computer turn reads them; kept in step with s_.players.
+  HandIndex hands_;
   GameDisplay& display_;
   RandomSource& random_;
   GameOptions options_;

@@ -10,6 +10,8 @@ action, steps to the human's turn with Continue, then gives real key presses
   - End, Space and Escape are announced as state changes (focused, selected,
     unselected) and the card reads as selected while picked;
   - the reader's toggle action picks a card;
+  - the message box of a refused Play reads as its text and closes with
+    Return, giving the focus back to the hand;
   - exactly one name label, that of the seat to move, is described "to move";
   - the status lines read as their text.
 Exits 0 when all hold, 1 with the failures otherwise.
@@ -73,6 +75,12 @@ def press(button):
     action.doAction(0)
 
 
+def focus_window():
+    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
+                    "Quillmoor for Win95", "windowfocus", "--sync"], check=False)
+    pump(0.5)
+
+
 def key(name):
     subprocess.run(["xdotool", "key", name], check=True)
     pump(0.5)
@@ -117,9 +125,7 @@ def main():
         check(" of " in c.name, "card named %r" % c.name)
 
     # Real key presses from here on, as a person gives them.
-    subprocess.run(["xdotool", "search", "--sync", "--name", "Quillmoor for Win95",
-                    "windowfocus", "--sync"], check=False)
-    pump(0.5)
+    focus_window()
     focused = [c for c in showing if c.getState().contains(pyatspi.STATE_FOCUSED)]
     check(len(focused) == 1, "on the human's turn %d cards have the focus, not 1" % len(focused))
     last = showing[-1]
@@ -151,6 +157,24 @@ def main():
         pump(0.5)
         check(first.getState().contains(pyatspi.STATE_SELECTED), "the toggle action did not "
               "pick %s" % first.name)
+
+    # A refused Play: its message box reads as its text, and Return closes it.
+    key("Escape")
+    key("Return")
+    boxes = [n for n in walk(app) if n.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT)
+             and n.getState().contains(pyatspi.STATE_SHOWING)]
+    check(len(boxes) == 1, "%d message boxes after a Play of nothing, not 1" % len(boxes))
+    if boxes:
+        texts = [n.name for n in walk(boxes[0]) if n.getRole() == pyatspi.ROLE_LABEL]
+        check("Error encountered!" in texts, "the message box reads %s" % texts)
+        key("Return")
+        check(not boxes[0].getState().contains(pyatspi.STATE_SHOWING) if boxes[0] else True,
+              "Return did not close the message box")
+        # Without a window manager nothing hands the input focus back to
+        # the window; a person's window manager does.
+        focus_window()
+        check(any(c.getState().contains(pyatspi.STATE_FOCUSED) for c in showing),
+              "the hand did not get the focus back after the box")
 
     labels = [named(app, pyatspi.ROLE_LABEL, "Player %d" % seat) for seat in range(1, 5)]
     check(all(label is not None for label in labels), "a name label is missing")

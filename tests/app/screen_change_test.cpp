@@ -100,17 +100,20 @@ TEST_F(ScreenChangeTest, PicturesAreRenderedForTheRatioOfTheirScreen) {
     EXPECT_EQ(all[k]->picture(), at_one[k]) << "image " << k << " back at ratio 1";
 }
 
-// Painting the window again at a ratio renders no picture anew.
+// Painting the window again at a ratio, or raising a card, renders no
+// picture anew: a raise keeps how a card's edges round to device pixels.
 TEST_F(ScreenChangeTest, RepaintingAtTheSameRatioReusesEachPicture) {
-  move_to_screen_of(2);
-  screen_pixels();
-  std::vector<qint64> rendered;
-  for (const CardImage* image : images()) rendered.push_back(image->picture().cacheKey());
-  screen_pixels();
-  click_card(held_slots(4).front());
-  std::vector<qint64> again;
-  for (const CardImage* image : images()) again.push_back(image->picture().cacheKey());
-  EXPECT_EQ(again, rendered);
+  for (qreal ratio : {2.0, 1.5}) {
+    move_to_screen_of(ratio);
+    screen_pixels();
+    std::vector<qint64> rendered;
+    for (const CardImage* image : images()) rendered.push_back(image->picture().cacheKey());
+    screen_pixels();
+    click_card(held_slots(4).front());
+    std::vector<qint64> again;
+    for (const CardImage* image : images()) again.push_back(image->picture().cacheKey());
+    EXPECT_EQ(again, rendered) << "at ratio " << ratio;
+  }
 }
 
 // The topmost card of a hand and of the centre lie uncovered: the screen

@@ -57,7 +57,7 @@ inline std::string sets_text(const AnalysisRecord& r, int kind) {
   std::string text;
   for (int c = 1; c <= r.set_count[kind]; ++c) {
     std::vector<TCard> set;
-    for (int j = 1; j <= set_size(kind); ++j) set.push_back(r.cand_sets[kind][c][j]);
+    for (int j = 1; j <= set_size(kind); ++j) set.push_back(card_of_code(r.cand_sets[kind][c][j]));
     if (c > 1) text += between;
     text += cards_text(set);
   }

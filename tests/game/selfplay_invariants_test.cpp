@@ -45,7 +45,7 @@ void expect_sound_analysis(const GameState& state, int seat) {
     for (int c = 1; c <= r.set_count[k]; ++c) {
       const int n = set_size(k);
       std::vector<TCard> set;
-      for (int i = 1; i <= n; ++i) set.push_back(r.cand_sets[k][c][i]);
+      for (int i = 1; i <= n; ++i) set.push_back(card_of_code(r.cand_sets[k][c][i]));
       auto describe = [&] { return std::string(kind_name(k)) + " " + cards_text(set); };
       for (const TCard& card : set) {
         int slot = 0;

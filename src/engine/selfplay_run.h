@@ -1,0 +1,23 @@
+// A self-play run split over threads. Each thread plays a contiguous range of
+// the run's games and the parts' tallies are added, so the answer does not
+// depend on the number of threads.
+#pragma once
+
+#include <optional>
+
+#include "selfplay.h"
+
+namespace quillmoor::engine {
+
+struct SelfPlayRun {
+  SelfPlayTally tally;  // of the games that ended
+  // The lowest-numbered game that did not end, if any did not.
+  std::optional<std::uint64_t> unfinished_game;
+};
+
+// Plays games first .. first + games - 1 on `threads` threads (at least one;
+// never more than there are games).
+SelfPlayRun play_games(std::uint64_t seed, const std::array<int, kSeats>& levels,
+                       std::uint64_t first, std::uint64_t games, int threads);
+
+}  // namespace quillmoor::engine

@@ -1,0 +1,49 @@
+// Where the window opens on a screen of 1024 x 768 pixels at the scale factors
+// 1, 1.5 and 2 (the offscreen screens of screen_scale_*.json, one per run):
+// at the designed place where there is room, else wholly on the screen, else
+// at its top-left.
+#include <QGuiApplication>
+#include <QScreen>
+
+#include "window_fixture.h"
+
+namespace quillmoor::testing {
+namespace {
+
+class WindowPlacementTest : public WindowTest {
+ protected:
+  QRect open_on_screen_of(qreal scale) {
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    EXPECT_EQ(screen->devicePixelRatio(), scale) << "run with screen_scale_<scale>.json";
+    open_window();
+    EXPECT_EQ(window->screen(), screen);
+    return screen->availableGeometry();
+  }
+};
+
+TEST_F(WindowPlacementTest, ScaleOne_LeavesRoomAtTheDesignedPlace) {
+  const QRect screen = open_on_screen_of(1);
+  ASSERT_EQ(screen.topLeft(), QPoint(0, 0));
+  EXPECT_EQ(window->frameGeometry(), QRect(138, 118, 602, 481));
+}
+
+TEST_F(WindowPlacementTest, ScaleOneAndAHalf_MovesTheWindowJustOntoTheScreen) {
+  const QRect screen = open_on_screen_of(1.5);
+  ASSERT_LT(screen.width(), 138 + 602);
+  ASSERT_LT(screen.height(), 118 + 481);
+  EXPECT_TRUE(screen.contains(window->frameGeometry()))
+      << window->x() << ", " << window->y() << " on " << screen.x() << ", " << screen.y() << " "
+      << screen.width() << " x " << screen.height();
+  EXPECT_EQ(window->frameGeometry().bottomRight(), screen.bottomRight());
+  EXPECT_EQ(window->frameGeometry().size(), QSize(602, 481));
+}
+
+TEST_F(WindowPlacementTest, ScaleTwo_LeavesNoRoomSoTheTopLeftShows) {
+  const QRect screen = open_on_screen_of(2);
+  ASSERT_LT(screen.width(), 602);
+  EXPECT_EQ(window->frameGeometry().topLeft(), screen.topLeft());
+  EXPECT_EQ(window->frameGeometry().size(), QSize(602, 481)) << "never smaller than designed";
+}
+
+}  // namespace
+}  // namespace quillmoor::testing

@@ -1,0 +1,72 @@
+// The window's size: it opens at its designed size and cannot be made
+// smaller, so the table is never cut off. Where it opens on a screen too small
+// for the designed position: opening_position, and the window on screens of
+// other scale factors (window_placement_screen_test.cpp).
+#include "app/window_placement.h"
+#include "window_fixture.h"
+
+namespace quillmoor::testing {
+namespace {
+
+class WindowSizeTest : public WindowTest {};
+
+TEST_F(WindowSizeTest, TheWindowCannotBeMadeSmallerThanDesigned) {
+  start_game_opened_by(kHumanSeat);
+  const QSize frame = window->frameGeometry().size() - window->size();
+  const QSize designed = QSize(602, 481) - frame;
+  EXPECT_EQ(window->frameGeometry().size(), QSize(602, 481));
+  EXPECT_EQ(window->minimumSize(), designed);
+  for (const QSize less :
+       {QSize(1, 1), QSize(300, 200), designed - QSize(1, 0), designed - QSize(0, 1)}) {
+    window->resize(less);
+    EXPECT_EQ(window->size(), designed) << less.width() << " x " << less.height();
+  }
+  window->resize(700, 560);
+  EXPECT_EQ(window->size(), QSize(700, 560)) << "larger stays allowed";
+}
+
+// At the smallest size every control of the table lies inside the client
+// area (but the two status labels that are parked for good).
+TEST_F(WindowSizeTest, AtTheSmallestSizeTheWholeTableShows) {
+  start_game_opened_by(kHumanSeat);
+  window->resize(1, 1);
+  QWidget* client = window->centralWidget();
+  std::vector<QWidget*> shown;
+  for (QWidget* child : client->findChildren<QWidget*>())
+    if (child->isVisible() && child->parentWidget() == client && child->y() != -1000)
+      shown.push_back(child);
+  ASSERT_GE(shown.size(), 52u + 4 + 2 + 1) << "cards, labels and the play panel";
+  for (const QWidget* w : shown)
+    EXPECT_TRUE(client->rect().contains(w->geometry()))
+        << w->objectName().toStdString() << " at " << w->x() << ", " << w->y();
+  for (const char* name : {"butPlay", "butPass", "butCont"}) {
+    const QPushButton* b = button(name);
+    EXPECT_TRUE(client->rect().contains(QRect(b->mapTo(client, QPoint(0, 0)), b->size()))) << name;
+  }
+}
+
+struct PlacementCase {
+  const char* name;
+  QRect available;
+  QPoint expected;
+};
+
+TEST(OpeningPosition, StaysAtTheDesignedPlaceWheneverTheWindowFitsThere) {
+  const QPoint designed(138, 118);
+  const QSize outer(602, 481);
+  const PlacementCase cases[] = {
+      {"1024 x 768", {0, 0, 1024, 768}, {138, 118}},
+      {"exactly room", {0, 0, 740, 599}, {138, 118}},
+      {"one pixel short across", {0, 0, 739, 599}, {137, 118}},
+      {"1024 x 768 at scale 1.5", {0, 0, 683, 512}, {81, 31}},
+      {"a panel above", {0, 150, 1024, 618}, {138, 150}},
+      {"a second screen, right of the designed place", {1024, 0, 683, 512}, {1024, 31}},
+      {"1024 x 768 at scale 2: no room at all", {0, 0, 512, 384}, {0, 0}},
+      {"narrow but tall", {0, 0, 500, 1000}, {0, 118}},
+  };
+  for (const PlacementCase& c : cases)
+    EXPECT_EQ(opening_position(designed, outer, c.available), c.expected) << c.name;
+}
+
+}  // namespace
+}  // namespace quillmoor::testing
