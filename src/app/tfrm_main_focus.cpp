@@ -19,6 +19,13 @@ bool is_enter(int key) {
   return key == Qt::Key_Return || key == Qt::Key_Enter;
 }
 
+// Keys that run a command; held down, they run it once, so an Enter held a
+// moment too long on Start Play does not go on to press Play.
+bool runs_command(int key) {
+  return is_enter(key) || key == Qt::Key_Space || key == Qt::Key_P || key == Qt::Key_C ||
+         key == Qt::Key_Escape;
+}
+
 }  // namespace
 
 int TfrmMain::hand_slot_of(const QObject* object) const {
@@ -125,6 +132,7 @@ bool TfrmMain::table_key(QObject* watched, const QKeyEvent* key) {
   if (command_running_) return true;
   if (has_command_modifier(key)) return false;
   const int code = key->key();
+  if (key->isAutoRepeat() && runs_command(code)) return true;
   auto* button = qobject_cast<QPushButton*>(watched);
   if (game_.state().game_mode != 1) {
     if (button != nullptr && is_enter(code)) {

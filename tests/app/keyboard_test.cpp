@@ -1,5 +1,8 @@
 // Playing from the keyboard: the keys of the hand, of the play buttons and of
 // the title screen, the focus mark, and whole games played with keys alone.
+#include <QApplication>
+#include <QKeyEvent>
+
 #include "window_fixture.h"
 
 namespace quillmoor::testing {
@@ -140,6 +143,23 @@ TEST_F(KeyboardTest, EnterInTheHandPlaysAndOnAButtonPressesIt) {
   const int seat = state().cur_player;
   press(Qt::Key_Return);
   EXPECT_EQ(state().cur_player, seat % kSeats + 1);
+}
+
+// A key held down repeats; a command runs once for it.
+TEST_F(KeyboardTest, AHeldKeyRunsItsCommandOnce) {
+  open_window(seed_with_starter(kHumanSeat));
+  press(Qt::Key_Return);
+  ASSERT_EQ(state().game_mode, 1);
+  ASSERT_NE(focused_slot(), 0);
+  for (Qt::Key held : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape, Qt::Key_P}) {
+    QKeyEvent repeat(QEvent::KeyPress, held, Qt::NoModifier, QString(), true);
+    QApplication::sendEvent(focused(), &repeat);
+  }
+  EXPECT_TRUE(dialogs.messages.empty()) << "the held Enter pressed Play";
+  for (int j = 1; j <= kSlots; ++j) EXPECT_FALSE(picked(j)) << j;
+  QKeyEvent right(QEvent::KeyPress, Qt::Key_Right, Qt::NoModifier, QString(), true);
+  QApplication::sendEvent(focused(), &right);
+  EXPECT_EQ(focused_slot(), 2) << "a held arrow keeps moving";
 }
 
 // Space never presses a play button, so a stray one cannot move the game on.
