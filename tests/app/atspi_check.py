@@ -41,6 +41,17 @@ def pump(seconds):
         time.sleep(0.02)
 
 
+def soon(condition, seconds=10):
+    """Pumps the bus until the condition holds; false if it never did."""
+    end = time.monotonic() + seconds
+    while True:
+        pump(0.05)
+        if condition():
+            return True
+        if time.monotonic() > end:
+            return False
+
+
 def walk(node):
     yield node
     for i in range(node.childCount):
@@ -78,16 +89,20 @@ def press(button):
 def focus_window():
     subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
                     "Quillmoor for Win95", "windowfocus", "--sync"], check=False)
-    pump(0.5)
+    pump(0.2)
 
 
 def key(name):
     subprocess.run(["xdotool", "key", name], check=True)
-    pump(0.5)
 
 
 def enabled(node):
     return node.getState().contains(pyatspi.STATE_ENABLED)
+
+
+def announced(state, source, value):
+    return any(t == "object:state-changed:" + state and s == source and d == value
+               for t, s, d in heard)
 
 
 def on_event(event):
@@ -106,13 +121,15 @@ def main():
     if start is None:
         return report()
     press(start)
-    pump(0.5)
-    for _ in range(60):
-        play = named(app, pyatspi.ROLE_PUSH_BUTTON, "Play")
-        if play is not None and enabled(play):
+    play = named(app, pyatspi.ROLE_PUSH_BUTTON, "Play")
+    cont = named(app, pyatspi.ROLE_PUSH_BUTTON, "Continue")
+    check(soon(lambda: enabled(play) or enabled(cont)), "no play button enabled after Start Play")
+    # Continue is disabled on the human's turn, so a press too many is lost.
+    for _ in range(10):
+        if soon(lambda: enabled(play), 1):
             break
-        press(named(app, pyatspi.ROLE_PUSH_BUTTON, "Continue"))
-        pump(0.2)
+        press(cont)
+    check(enabled(play), "the human's turn did not come")
 
     cards = [n for n in walk(app) if n.getRole() == pyatspi.ROLE_LIST_ITEM]
     showing = [c for c in cards if c.getState().contains(pyatspi.STATE_SHOWING)]
@@ -126,25 +143,29 @@ def main():
 
     # Real key presses from here on, as a person gives them.
     focus_window()
-    focused = [c for c in showing if c.getState().contains(pyatspi.STATE_FOCUSED)]
-    check(len(focused) == 1, "on the human's turn %d cards have the focus, not 1" % len(focused))
+    focused = []
+
+    def hand_focused():
+        focused[:] = [c for c in showing if c.getState().contains(pyatspi.STATE_FOCUSED)]
+        return len(focused) == 1
+
+    check(soon(hand_focused), "on the human's turn %d cards have the focus, not 1" % len(focused))
     last = showing[-1]
     heard.clear()
     key("End")
-    check(last.getState().contains(pyatspi.STATE_FOCUSED), "End did not focus %s" % last.name)
-    check(any(t == "object:state-changed:focused" and s == last and d == 1 for t, s, d in heard),
-          "no focus announcement for %s" % last.name)
+    check(soon(lambda: last.getState().contains(pyatspi.STATE_FOCUSED)),
+          "End did not focus %s" % last.name)
+    check(soon(lambda: announced("focused", last, 1)), "no focus announcement for %s" % last.name)
     heard.clear()
     key("space")
-    check(last.getState().contains(pyatspi.STATE_SELECTED), "%s is not selected once picked"
-          % last.name)
-    check(any(t == "object:state-changed:selected" and s == last and d == 1 for t, s, d in heard),
-          "no pick announcement for %s" % last.name)
+    check(soon(lambda: last.getState().contains(pyatspi.STATE_SELECTED)),
+          "%s is not selected once picked" % last.name)
+    check(soon(lambda: announced("selected", last, 1)), "no pick announcement for %s" % last.name)
     heard.clear()
     key("Escape")
-    check(not last.getState().contains(pyatspi.STATE_SELECTED), "%s is still selected after "
-          "Escape" % last.name)
-    check(any(t == "object:state-changed:selected" and s == last and d == 0 for t, s, d in heard),
+    check(soon(lambda: not last.getState().contains(pyatspi.STATE_SELECTED)),
+          "%s is still selected after Escape" % last.name)
+    check(soon(lambda: announced("selected", last, 0)),
           "no unpick announcement for %s" % last.name)
 
     # The reader's own toggle action picks a card too.
@@ -154,26 +175,32 @@ def main():
     check(len(toggle) == 1, "%s has no toggle action" % first.name)
     if toggle:
         action.doAction(toggle[0])
-        pump(0.5)
-        check(first.getState().contains(pyatspi.STATE_SELECTED), "the toggle action did not "
-              "pick %s" % first.name)
+        check(soon(lambda: first.getState().contains(pyatspi.STATE_SELECTED)),
+              "the toggle action did not pick %s" % first.name)
 
     # A refused Play: its message box reads as its text, and Return closes it.
     key("Escape")
+    check(soon(lambda: not first.getState().contains(pyatspi.STATE_SELECTED)),
+          "Escape did not unpick %s" % first.name)
     key("Return")
-    boxes = [n for n in walk(app) if n.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT)
-             and n.getState().contains(pyatspi.STATE_SHOWING)]
-    check(len(boxes) == 1, "%d message boxes after a Play of nothing, not 1" % len(boxes))
+    boxes = []
+
+    def box_open():
+        boxes[:] = [n for n in walk(app) if n.getRole() in (pyatspi.ROLE_DIALOG, pyatspi.ROLE_ALERT)
+                    and n.getState().contains(pyatspi.STATE_SHOWING)]
+        return len(boxes) > 0
+
+    check(soon(box_open), "no message box after a Play of nothing")
+    check(len(boxes) <= 1, "%d message boxes after one Play" % len(boxes))
     if boxes:
         texts = [n.name for n in walk(boxes[0]) if n.getRole() == pyatspi.ROLE_LABEL]
         check("Error encountered!" in texts, "the message box reads %s" % texts)
         key("Return")
-        check(not boxes[0].getState().contains(pyatspi.STATE_SHOWING) if boxes[0] else True,
-              "Return did not close the message box")
+        check(soon(lambda: not box_open()), "Return did not close the message box")
         # Without a window manager nothing hands the input focus back to
         # the window; a person's window manager does.
         focus_window()
-        check(any(c.getState().contains(pyatspi.STATE_FOCUSED) for c in showing),
+        check(soon(lambda: any(c.getState().contains(pyatspi.STATE_FOCUSED) for c in showing)),
               "the hand did not get the focus back after the box")
 
     labels = [named(app, pyatspi.ROLE_LABEL, "Player %d" % seat) for seat in range(1, 5)]
