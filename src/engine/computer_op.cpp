@@ -42,7 +42,7 @@ json move_json(const GameState& after, int pile_before) {
 json computer_turn_op(const json& request) {
   require_known_fields(request, "request", {"op", "position"});
   const GameState position = read_position(require_member(request, "position", "position"));
-  require_game_in_play(position);
+  require_move_to_make(position);
   if (position.cur_player == kHumanSeat)
     throw RequestError(
         "position.cur_player: seat 4 is the human seat; computer turns are for seats 1..3");

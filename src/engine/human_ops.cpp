@@ -18,7 +18,7 @@ json null_or(const std::string& text) {
 // The position of a human command: the human seat must have the turn.
 GameState read_human_position(const json& request) {
   GameState position = read_position(require_member(request, "position", "position"));
-  require_game_in_play(position);
+  require_move_to_make(position);
   if (position.cur_player != kHumanSeat)
     throw RequestError("position.cur_player: seat " + std::to_string(position.cur_player) +
                        " is a computer seat; human commands are for seat 4");

@@ -1,6 +1,7 @@
 #include "loaded_game.h"
 
 #include "position_json.h"
+#include "reachable_position.h"
 #include "request_error.h"
 
 namespace quillmoor::engine {
@@ -14,9 +15,13 @@ std::string shown_messages(const RecordingDisplay& display) {
   return text;
 }
 
-void require_game_in_play(const GameState& position) {
+void require_move_to_make(const GameState& position) {
   if (const int winner = winning_seat(position); winner != 0)
     throw RequestError("position: the game is already won by seat " + std::to_string(winner));
+  if (has_moved(position))
+    throw RequestError("position: seat " + std::to_string(position.cur_player) +
+                       " has made its move and waits for Continue; a move needs the position "
+                       "before it, with cur_player the next seat");
 }
 
 }  // namespace quillmoor::engine

@@ -20,7 +20,8 @@ struct LoadedGame {
 // The messages shown during the request, joined by newlines; empty when none.
 std::string shown_messages(const RecordingDisplay& display);
 
-// Moves need a game in play: throws RequestError when a seat has already won.
-void require_game_in_play(const GameState& position);
+// Moves need a game in play and a seat still to move: throws RequestError
+// when a seat has already won, or when the seat to move has made its move.
+void require_move_to_make(const GameState& position);
 
 }  // namespace quillmoor::engine

@@ -4,6 +4,7 @@
 
 #include "card_text.h"
 #include "json_fields.h"
+#include "reachable_position.h"
 #include "request_error.h"
 #include "request_parser.h"
 
@@ -180,6 +181,7 @@ GameState read_position(const json& value, std::string_view name) {
   if (state.pile_count == 0 && !is_lowest_card(state.players[state.cur_player].cards[1]))
     throw RequestError(field("cur_player") + ": nothing has been played yet, so seat " +
                        std::to_string(state.cur_player) + " must hold 3/1");
+  require_reachable(state, name);
 
   const int table_set_size = state.table_kind == no_kind ? 0 : set_size(state.table_kind);
   if (state.pile_count > 0) rebuild_pile(state, table_set_size);

@@ -13,6 +13,7 @@ namespace {
 // Builds the request as nlohmann-json's event parser reads it. Every value is
 // placed into its parent at once, so nothing is copied; a value deeper than
 // the deepest nesting, a duplicate key or one member too many stops the read.
+// The parser itself keeps its nesting on a stack of its own, not in recursion.
 class BoundedBuilder {
  public:
   explicit BoundedBuilder(json& root) : root_(root) {}
@@ -30,12 +31,15 @@ class BoundedBuilder {
   bool end_array() { return close(); }
 
   bool key(json::string_t& key) {
-    const json& object = *open_.back();
+    json& object = *open_.back();
     if (object.contains(key))
       return refuse("request: key \"" + excerpt(key) + "\" twice in one object");
     if (object.size() == kMostMembers)
       return refuse("request: an object with more than " + std::to_string(kMostMembers) +
                     " members (the most an object of a request may have)");
+    // The members' keys are const, so a growing object would copy each
+    // member, deep, to its new place; room for all of them is made at once.
+    if (object.empty()) object.get_ref<json::object_t&>().reserve(kMostMembers);
     key_ = std::move(key);
     return true;
   }

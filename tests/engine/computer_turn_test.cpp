@@ -107,18 +107,18 @@ std::vector<TurnCase> opening_cases() {
 }
 
 std::vector<TurnCase> level_two_cases() {
-  const Cards hand = {"3/1", "5/2", "7/3", "9/4", "11/1", "14/1", "14/2", "15/3"};
+  const Cards hand = {"3/2", "5/2", "7/3", "9/4", "11/1", "14/1", "14/2", "15/3"};
   PositionBuilder everybody_at_five = seat_two_leads(hand).strategy({1, 2, 1, 1});
   for (int seat : {1, 3, 4}) everybody_at_five.holds_count(seat, 8);
   PositionBuilder one_at_eight = everybody_at_five;
   one_at_eight.holds_count(3, 5);
   return {
       {"aces and twos are held back", everybody_at_five.build(),
-       analysis({{"single", singles({"3/1", "5/2", "7/3", "9/4", "11/1"})}}), play(1, {"3/1"})},
+       analysis({{"single", singles({"3/2", "5/2", "7/3", "9/4", "11/1"})}}), play(1, {"3/2"})},
       {"not when another seat is at eight cards played", one_at_eight.build(),
-       analysis({{"single", singles({"3/1", "5/2", "7/3", "9/4", "11/1", "15/3"})},
+       analysis({{"single", singles({"3/2", "5/2", "7/3", "9/4", "11/1", "15/3"})},
                  {"pair", sets({{"14/1", "14/2"}})}}),
-       play(1, {"3/1"})},
+       play(1, {"3/2"})},
   };
 }
 
@@ -147,10 +147,10 @@ std::vector<TurnCase> follow_cases() {
       // The straight's 8 is of hearts: the hand holds the 8 of clubs.
       {"the first flush formed beats a straight",
        seat_two_answers(5, {"7/3", "8/3", "9/3", "10/4", "11/4"},
-                        {"3/1", "5/1", "7/1", "9/1", "11/1", "4/2", "6/2", "8/2", "10/2", "12/2"}),
-       analysis({{"flush", sets({{"3/1", "5/1", "7/1", "9/1", "11/1"},
+                        {"5/1", "7/1", "9/1", "11/1", "13/1", "4/2", "6/2", "8/2", "10/2", "12/2"}),
+       analysis({{"flush", sets({{"5/1", "7/1", "9/1", "11/1", "13/1"},
                                  {"4/2", "6/2", "8/2", "10/2", "12/2"}})}}),
-       play(6, {"3/1", "5/1", "7/1", "9/1", "11/1"})},
+       play(6, {"5/1", "7/1", "9/1", "11/1", "13/1"})},
       {"level 3 with another seat nearly out plays singles only",
        PositionBuilder()
            .holds(2, {"4/1", "6/2", "8/3", "11/4", "13/1", "13/3"})
@@ -163,15 +163,19 @@ std::vector<TurnCase> follow_cases() {
       {"passes on a four",
        seat_two_answers(4, {"6/1", "6/2", "6/3", "6/4"}, {"9/1", "9/2", "9/3", "9/4", "4/2"}),
        nullptr, kPass},
+      // Only the human lays a straight flush; seat 1 passed on it.
       {"passes on a straight flush",
-       seat_two_answers(9, {"3/3", "4/3", "5/3", "6/3", "7/3"},
-                        {"8/1", "9/1", "10/1", "11/1", "12/1"}),
+       PositionBuilder()
+           .holds(2, {"8/1", "9/1", "10/1", "11/1", "12/1"})
+           .table(9, {"3/3", "4/3", "5/3", "6/3", "7/3"}, 4)
+           .turn(2, 1, "1")
+           .build(),
        nullptr, kPass},
   };
 }
 
 std::vector<TurnCase> lead_cases() {
-  const Cards twelve = {"3/1",  "5/2",  "6/3",  "7/4",  "8/1",  "9/2",
+  const Cards twelve = {"3/2",  "5/2",  "6/3",  "7/4",  "8/1",  "9/2",
                         "10/3", "11/4", "12/1", "13/2", "14/3", "15/4"};
   const json straights =
       sets({{"5/2", "6/3", "7/4", "8/1", "9/2"}, {"11/4", "12/1", "13/2", "14/3", "15/4"}});
@@ -183,10 +187,10 @@ std::vector<TurnCase> lead_cases() {
        seat_two_leads({"4/2", "4/3", "6/1", "9/2", "15/4"}).holds_count(3, 1).build(), nullptr,
        play(1, {"15/4"})},
       {"level 1 leads its lowest single", seat_two_leads(twelve, {"4/1"}).build(),
-       analysis({{"single", singles({"3/1", "10/3"})}, {"straight", straights}}), play(1, {"3/1"})},
+       analysis({{"single", singles({"3/2", "10/3"})}, {"straight", straights}}), play(1, {"3/2"})},
       {"level 3 leads the kind it holds twice",
        seat_two_leads(twelve, {"4/1"}).strategy({1, 3, 1, 1}).build(),
-       analysis({{"single", singles({"3/1", "10/3"})}, {"straight", straights}}),
+       analysis({{"single", singles({"3/2", "10/3"})}, {"straight", straights}}),
        play(5, {"5/2", "6/3", "7/4", "8/1", "9/2"})},
   };
 }

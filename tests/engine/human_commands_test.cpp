@@ -37,8 +37,6 @@ const Cards kOpeningHand = {"3/1", "3/3",  "4/2",  "5/2",  "6/2",  "7/2", "8/1",
                             "9/4", "10/3", "11/1", "12/4", "13/2", "14/1"};
 
 std::vector<PlayCase> play_cases() {
-  const json sf9_of_diamonds_table = answer_to(9, {"5/1", "6/1", "7/1", "8/1", "9/1"},
-                                               {"5/2", "6/2", "7/2", "8/2", "9/2", "10/2", "4/3"});
   return {
       {"nothing selected", opening(kOpeningHand), {}, false, "Error encountered!"},
       {"the three of diamonds opens", opening(kOpeningHand), {"3/1"}, true, nullptr},
@@ -100,23 +98,13 @@ std::vector<PlayCase> play_cases() {
        false,
        "Error encountered!"},
       {"flush on a straight",
-       answer_to(5, {"10/2", "11/3", "12/4", "13/2", "14/3"}, {"3/1", "5/1", "7/1", "9/1", "11/1"}),
-       {"3/1", "5/1", "7/1", "9/1", "11/1"},
+       answer_to(5, {"10/2", "11/3", "12/4", "13/2", "14/3"}, {"4/1", "5/1", "7/1", "9/1", "11/1"}),
+       {"4/1", "5/1", "7/1", "9/1", "11/1"},
        true,
        nullptr},
       {"flush beating by position 4",
        answer_to(6, {"3/1", "4/1", "5/1", "6/1", "13/1"}, {"7/2", "8/2", "9/2", "10/2", "12/2"}),
        {"7/2", "8/2", "9/2", "10/2", "12/2"},
-       true,
-       nullptr},
-      {"straight flush, higher top card of another suit",
-       sf9_of_diamonds_table,
-       {"6/2", "7/2", "8/2", "9/2", "10/2"},
-       false,
-       "Error encountered!"},
-      {"straight flush, same top value, higher suit",
-       sf9_of_diamonds_table,
-       {"5/2", "6/2", "7/2", "8/2", "9/2"},
        true,
        nullptr},
       {"six cards",
@@ -146,16 +134,16 @@ TEST(EngineHumanPlay, AcceptsTheSetsThatBeatTheTableAndRefusesTheRest) {
 
 TEST(EngineHumanPlay, AnAcceptedFiveCardSetIsCommitted) {
   const json position =
-      answer_to(5, {"10/2", "11/3", "12/4", "13/2", "14/3"}, {"3/1", "5/1", "7/1", "9/1", "11/1"});
+      answer_to(5, {"10/2", "11/3", "12/4", "13/2", "14/3"}, {"4/1", "5/1", "7/1", "9/1", "11/1"});
   const json reply =
-      ask(request("human_play", position, {{"cards", {"11/1", "3/1", "9/1", "5/1", "7/1"}}}));
+      ask(request("human_play", position, {{"cards", {"11/1", "4/1", "9/1", "5/1", "7/1"}}}));
   ASSERT_EQ(reply["accepted"], true);
   EXPECT_EQ(reply["kind"], 6);
   const json& after = reply["position"];
   EXPECT_EQ(after["pile_count"], position["pile_count"].get<int>() + 5);
   EXPECT_EQ(after["pass_count"], 0);
   EXPECT_EQ(after["pass_log"], "");
-  EXPECT_EQ(after["table_set"], json({"3/1", "5/1", "7/1", "9/1", "11/1"}));
+  EXPECT_EQ(after["table_set"], json({"4/1", "5/1", "7/1", "9/1", "11/1"}));
   int still_held = 0;
   for (std::size_t slot = 0; slot < 13; ++slot) still_held += after["gone"][3][slot] ? 0 : 1;
   EXPECT_EQ(still_held, 1);  // the spare 15/3

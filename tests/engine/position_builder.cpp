@@ -90,6 +90,17 @@ json PositionBuilder::build() const {
   if (laid_by_ != 0)
     for (const std::string& card : table_set_)
       hands[static_cast<std::size_t>(laid_by_ - 1)].push_back({claim(card), true});
+  // Every game opens with 3/1: once cards are played, it is among them, in
+  // the first hand with a played slot to spare.
+  const Card lowest{3, 1};
+  for (std::size_t s = 0; s < 4; ++s) {
+    const std::size_t to_hold = held_given_[s] ? 0 : static_cast<std::size_t>(held_count_[s]);
+    if (hands[s].size() + to_hold < 13 &&
+        std::find(pool.begin(), pool.end(), lowest) != pool.end()) {
+      hands[s].push_back({claim("3/1"), true});
+      break;
+    }
+  }
   for (std::size_t s = 0; s < 4; ++s)
     if (!held_given_[s])
       // A seat that laid the set to beat keeps room in its 13 slots for it.

@@ -84,11 +84,12 @@ TEST(PositionJson, DefaultsToNothingGoneAndLevelOne) {
 }
 
 TEST(PositionJson, PileEndsWithTheSetToBeat) {
-  // Seat 1 opened with 3/1 and seat 2 answered with five clubs.
+  // Seat 1 opened with 3/1 and seat 2 then laid five clubs, a flush as the
+  // computer lays it.
   json position = opened_position();
   for (int slot = 1; slot <= 5; ++slot)
     position["gone"][1][static_cast<std::size_t>(slot - 1)] = true;
-  position["table_kind"] = 9;
+  position["table_kind"] = 6;
   position["table_set"] = {"3/2", "4/2", "5/2", "6/2", "7/2"};
   position["pile_count"] = 6;
   position["cur_player"] = 3;

@@ -37,12 +37,11 @@ TEST(EngineStatusLine, WritesTheLinesTheTableShows) {
        "This was the last set of cards played:", "Player 1 passed; Player 2 passed"},
       {"computer passed on a single", after(1, {"9/1"}, 1, 3, 2, "23"), 1,
        "This was the last card played:", "Player 2 passed; Player 3 passed"},
-      {"computer laid a set with control", after(2, {"9/1", "9/2"}, 2, 2, 3, ""), 2,
-       "Player 2 has control and has played:", ""},
+      {"computer seat with control, before its lead", after(2, {"9/1", "9/2"}, 2, 2, 3, "341"), 2,
+       "Player 2 has control and has played:", "Player 3 passed; Player 4 passed; Player 1 passed"},
       {"computer laid a set", after(2, {"9/1", "9/2"}, 3, 3, 0, ""), 2, "Player 3 has played:", ""},
-      {"passes in the order made", after(1, {"9/1"}, 4, 4, 3, "312"), 1,
-       "It's your turn and you have control. This was the last card played:",
-       "Player 3 passed; Player 1 passed; Player 2 passed"},
+      {"passes in the order made", after(1, {"9/1"}, 3, 3, 3, "412"), 1,
+       "Player 3 has control and has played:", "Player 4 passed; Player 1 passed; Player 2 passed"},
   };
   for (const StatusCase& c : cases) {
     const json reply = ask(request("status_line", c.position, {{"centre_cards", c.centre_cards}}));

@@ -1,5 +1,6 @@
 // The fuzz entry point: one input is one line for quillmoor-engine. Whatever
-// the line holds, the reply must be one line holding one JSON object.
+// the line holds, the reply must be one line holding one JSON object, and a
+// position in it must be one the engine accepts back.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -10,20 +11,29 @@
 
 namespace {
 
+using quillmoor::engine::answer_line;
+using quillmoor::engine::json;
+
 // Self-play stays this short, so that every input is answered at once.
 constexpr int kMostGames = 20;
 
 bool is_one_object_line(const std::string& reply) {
-  return reply.find('\n') == std::string::npos && quillmoor::engine::json::accept(reply) &&
-         quillmoor::engine::json::parse(reply).is_object();
+  return reply.find('\n') == std::string::npos && json::accept(reply) &&
+         json::parse(reply).is_object();
+}
+
+bool position_reads_back(const json& reply) {
+  const auto position = reply.find("position");
+  if (position == reply.end()) return true;
+  const json again = {{"op", "status_line"}, {"position", *position}, {"centre_cards", 0}};
+  return !json::parse(answer_line(again.dump())).contains("error");
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view line(reinterpret_cast<const char*>(data), size);
-  const std::string reply =
-      quillmoor::engine::answer_line(line, quillmoor::engine::RequestLimits{kMostGames});
-  if (!is_one_object_line(reply)) std::abort();
+  const std::string reply = answer_line(line, quillmoor::engine::RequestLimits{kMostGames});
+  if (!is_one_object_line(reply) || !position_reads_back(json::parse(reply))) std::abort();
   return 0;
 }

@@ -1,0 +1,213 @@
+#include "reachable_position.h"
+
+#include <algorithm>
+#include <string>
+
+#include "card_text.h"
+#include "game/rules.h"
+#include "game/texts.h"
+#include "request_error.h"
+#include "request_parser.h"
+
+namespace quillmoor::engine {
+
+namespace {
+
+int seat_before(int seat, int steps) {
+  return ((seat - 1 - steps) % kSeats + kSeats) % kSeats + 1;
+}
+
+std::string seat_text(int seat) {
+  return "seat " + std::to_string(seat);
+}
+
+std::string in_quotes(std::string_view text) {
+  return "\"" + excerpt(text) + "\"";
+}
+
+// The seat whose hand holds the card, 0 for none.
+int holder(const GameState& state, const TCard& card) {
+  for (int seat = 1; seat <= kSeats; ++seat)
+    for (const TCard& held : state.players[seat].cards)
+      if (same_card(held, card)) return seat;
+  return 0;
+}
+
+std::string set_text(const GameState& state) {
+  std::string text;
+  for (int i = 1; i <= set_size(state.table_kind); ++i)
+    text += (i > 1 ? " " : "") + card_text(state.table_set[i]);
+  return text;
+}
+
+// The digits of the `count` seats in turn order that end at `last`.
+std::string run_of_seats(int last, int count) {
+  std::string run;
+  for (int i = count - 1; i >= 0; --i) run += seat_digit(seat_before(last, i));
+  return run;
+}
+
+bool ascending(const CardSet& set, int from, int to) {
+  for (int i = from + 1; i <= to; ++i)
+    if (!beats(set[i], set[i - 1])) return false;
+  return true;
+}
+
+bool one_value(const CardSet& set, int from, int to) {
+  for (int i = from + 1; i <= to; ++i)
+    if (set[i].value != set[from].value) return false;
+  return true;
+}
+
+// A person's sets are laid sorted, and their kind is what the rules make of them.
+bool laid_as_a_person_lays(const CardSet& set, int kind) {
+  return ascending(set, 1, set_size(kind)) && recognise_kind(set, set_size(kind)) == kind;
+}
+
+// The computer lays its candidate sets: groups, straights and flushes in
+// ascending order, a full house with its three of a kind first and a four plus
+// one with its four first. It calls five of a suit a flush even when they run
+// in sequence, and it never lays a straight flush.
+bool laid_as_the_computer_lays(const CardSet& set, int kind) {
+  switch (kind) {
+    case full_house:
+      return one_value(set, 1, 3) && one_value(set, 4, 5) && set[1].value != set[4].value &&
+             ascending(set, 1, 3) && ascending(set, 4, 5);
+    case four_plus_one:
+      return one_value(set, 1, 4) && set[5].value != set[1].value && ascending(set, 1, 4);
+    case flush: {
+      const int recognised = recognise_kind(set, kMaxSetSize);
+      return ascending(set, 1, kMaxSetSize) &&
+             (recognised == flush || recognised == straight_flush);
+    }
+    case straight_flush:
+      return false;
+    default:
+      return laid_as_a_person_lays(set, kind);
+  }
+}
+
+// The set to beat, laid by `layer` (1..4), or by a seat unknown (0) when it is
+// a leftover of the previous game.
+void require_set_of_its_kind(const GameState& state, int layer, std::string_view name) {
+  const int kind = state.table_kind;
+  // Any seat may be a computer seat (self-play seats one at seat 4); only
+  // seat 4 may be a person.
+  const bool by_person = layer == 0 || layer == kHumanSeat;
+  if ((by_person && laid_as_a_person_lays(state.table_set, kind)) ||
+      laid_as_the_computer_lays(state.table_set, kind))
+    return;
+  const std::string field = std::string(name) + ".table_set: ";
+  CardSet sorted = state.table_set;
+  std::sort(sorted.items.begin(), sorted.items.begin() + set_size(kind),
+            [](const TCard& a, const TCard& b) { return beats(b, a); });
+  const bool is_kind = recognise_kind(sorted, set_size(kind)) == kind ||
+                       (kind == flush && recognise_kind(sorted, kMaxSetSize) == straight_flush);
+  const std::string kind_text =
+      std::string(kind_name(kind)) + " (table_kind " + std::to_string(kind) + ")";
+  if (!is_kind) throw RequestError(field + set_text(state) + " is not a " + kind_text);
+  if (kind == straight_flush)
+    throw RequestError(field + "a computer seat never lays a straight_flush, and " +
+                       seat_text(layer) + " laid this one");
+  throw RequestError(field + set_text(state) + " is not in an order in which " +
+                     (layer == 0 ? "any seat" : seat_text(layer)) + " lays a " + kind_text);
+}
+
+void require_game_start(const GameState& state, std::string_view name) {
+  const std::string field = std::string(name) + ".";
+  if (state.pass_log != texts::kGameStartLog)
+    throw RequestError(field + "pass_log: nothing has been played yet, so it must be \"s\", got " +
+                       in_quotes(state.pass_log));
+  if (state.pass_count != 3)
+    throw RequestError(field +
+                       "pass_count: nothing has been played yet, so the opening seat has "
+                       "control and it must be 3, got " +
+                       std::to_string(state.pass_count));
+  if (state.table_kind != no_kind) require_set_of_its_kind(state, 0, name);
+}
+
+// The seats that passed since the last play, in turn order: they end just
+// before the seat to move, or at it once it has passed itself. Returns
+// whether the seat to move has passed.
+bool read_passes(const GameState& state, std::string_view name) {
+  const std::string field = std::string(name) + ".pass_log: ";
+  const std::string& log = state.pass_log;
+  if (log == texts::kGameStartLog)
+    throw RequestError(field + "\"s\" stands only before the first play, and " +
+                       std::to_string(state.pile_count) + " cards have been played");
+  if (log.size() != static_cast<std::size_t>(state.pass_count))
+    throw RequestError(field + "must hold one seat for each of the " +
+                       std::to_string(state.pass_count) + " passes of pass_count, got " +
+                       in_quotes(log));
+  for (std::size_t i = 0; i < log.size(); ++i)
+    if (log.find(log[i], i + 1) != std::string::npos)
+      throw RequestError(field + "seat " + std::string(1, log[i]) +
+                         " passed twice since the last play, got " + in_quotes(log));
+  const int cur = state.cur_player;
+  const std::string before = run_of_seats(seat_before(cur, 1), state.pass_count);
+  if (log == before) return false;
+  const std::string after = run_of_seats(cur, state.pass_count);
+  if (log == after) return true;
+  throw RequestError(field + "the seats that passed since the last play, in turn order, end " +
+                     "just before seat " + std::to_string(cur) + " (" + in_quotes(before) +
+                     ") or, after its own pass, at it (" + in_quotes(after) + "), got " +
+                     in_quotes(log));
+}
+
+void require_in_play(const GameState& state, std::string_view name) {
+  const std::string field = std::string(name) + ".";
+  for (int seat = 1; seat <= kSeats; ++seat)
+    if (is_lowest_card(state.players[seat].cards[1]) && !state.players[seat].gone[1])
+      throw RequestError(field + "gone: cards have been played, but 3/1 is still in " +
+                         seat_text(seat) + "'s hand, and every game opens with it");
+
+  const int cur = state.cur_player;
+  const bool passed = read_passes(state, name);
+  // With no pass since the last play, the set was laid by the seat before, or
+  // by the seat to move itself when it has just played.
+  const int layer = state.pass_count == 0 && holder(state, state.table_set[1]) == cur
+                        ? cur
+                        : seat_before(cur, state.pass_count + (passed ? 0 : 1));
+  for (int i = 1; i <= set_size(state.table_kind); ++i)
+    if (const int held_by = holder(state, state.table_set[i]); held_by != layer)
+      throw RequestError(field + "table_set: " + card_text(state.table_set[i]) + " is in " +
+                         seat_text(held_by) + "'s hand, but the pass log points to " +
+                         seat_text(layer) + " as the seat that laid the set to beat");
+  require_set_of_its_kind(state, layer, name);
+
+  int winner = 0;
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    if (state.players[seat].num_played != kSlots) continue;
+    if (winner != 0)
+      throw RequestError(field + "gone: " + seat_text(winner) + " and " + seat_text(seat) +
+                         " have both played all their cards; a game ends at its first winner");
+    winner = seat;
+  }
+  if (winner != 0 && winner != layer)
+    throw RequestError(field + "table_set: " + seat_text(winner) +
+                       " has played all its cards, so its last set is the set to beat, "
+                       "but the set was laid by " +
+                       seat_text(layer));
+  if (winner != 0 && state.pass_count != 0)
+    throw RequestError(field +
+                       "pass_count: the game was won with the set to beat, so nobody "
+                       "has passed since, got " +
+                       std::to_string(state.pass_count));
+}
+
+}  // namespace
+
+void require_reachable(const GameState& state, std::string_view name) {
+  if (state.pile_count == 0)
+    require_game_start(state, name);
+  else
+    require_in_play(state, name);
+}
+
+bool has_moved(const GameState& state) {
+  if (state.pile_count == 0) return false;
+  if (state.pass_count > 0) return state.pass_log.back() == seat_digit(state.cur_player);
+  return holder(state, state.table_set[1]) == state.cur_player;
+}
+
+}  // namespace quillmoor::engine

@@ -1,0 +1,22 @@
+// What a position must be to arise in a game. The table is seen in two
+// states: before the seat to move has moved, and, for a computer seat, after
+// its move and before Continue, while the turn stays with it. Self-play seats
+// the computer at seat 4 too, so seat 4 may be seen in either state, and its
+// sets laid either as a person lays them or as the computer does.
+#pragma once
+
+#include <string_view>
+
+#include "game/game_state.h"
+
+namespace quillmoor::engine {
+
+// Throws RequestError naming the field when the position, whose fields are
+// each in range, can arise in neither state. `name` is the position's field.
+void require_reachable(const GameState& state, std::string_view name);
+
+// The seat to move has made its move and waits for Continue. Meaningful for
+// a position that require_reachable accepted.
+bool has_moved(const GameState& state);
+
+}  // namespace quillmoor::engine

@@ -1,0 +1,126 @@
+// Whole games at every level: every position along them, in both table
+// states, and every position the engine writes back, is accepted again.
+#include <gtest/gtest.h>
+
+#include "engine/engine.h"
+#include "engine/ops.h"
+#include "engine/position_json.h"
+#include "engine/request_error.h"
+#include "engine_answers.h"
+#include "game/game.h"
+#include "game/recording_display.h"
+#include "position_builder.h"
+
+namespace quillmoor::engine::testing {
+namespace {
+
+// The error of a request that carries the position; empty when there is none.
+std::string error_of(const json& position) {
+  const json line = request("status_line", position, {{"centre_cards", 0}});
+  return json::parse(answer_line(line.dump())).value("error", "");
+}
+
+// The reading of the position refuses nothing.
+::testing::AssertionResult reads_back(const json& position) {
+  try {
+    read_position(position);
+    return ::testing::AssertionSuccess();
+  } catch (const RequestError& error) {
+    return ::testing::AssertionFailure() << error.what() << "\n  in " << position.dump();
+  }
+}
+
+// The position as the next seat finds it after Continue.
+json after_continue(json position) {
+  position["cur_player"] = position["cur_player"].get<int>() % 4 + 1;
+  return position;
+}
+
+// Four computer seats, as in self-play. After each move the seat that moved
+// still has the turn; after Continue the next seat is about to move, and the
+// engine's computer turn of seats 1..3 must make the move the game makes.
+// The positions are read as the engine reads a request's, without the text.
+void check_self_play(int level, int games) {
+  NullDisplay display;
+  SeededRandom random(static_cast<std::uint64_t>(level));
+  Game game(display, random, GameOptions{0, {level, level, level, level}});
+  int positions = 0;
+  for (int g = 1; g <= games; ++g) {
+    game.start_play();
+    json moved = position_json(game.state());
+    while (true) {
+      ASSERT_TRUE(reads_back(moved)) << "game " << g;
+      if (game.state().game_mode == 0) break;
+      const json to_move = after_continue(moved);
+      ASSERT_TRUE(reads_back(to_move)) << "game " << g;
+      positions += 2;
+      game.continue_turn();
+      moved = position_json(game.state());
+      if (to_move["cur_player"] != 4) {
+        const json reply = computer_turn_op(json{{"op", "computer_turn"}, {"position", to_move}});
+        ASSERT_EQ(reply["position"], moved) << "game " << g;
+      }
+    }
+  }
+  EXPECT_GT(positions, games * 60);
+}
+
+TEST(EngineWholeGames, EveryPositionOfSelfPlayAtLevelOneIsAcceptedInBothStates) {
+  check_self_play(1, 40);
+}
+TEST(EngineWholeGames, EveryPositionOfSelfPlayAtLevelTwoIsAcceptedInBothStates) {
+  check_self_play(2, 40);
+}
+TEST(EngineWholeGames, EveryPositionOfSelfPlayAtLevelThreeIsAcceptedInBothStates) {
+  check_self_play(3, 40);
+}
+
+// The human's Pass when it is allowed, else the first single that is
+// accepted; null when neither is possible.
+json human_move(const json& position) {
+  const json pass = ask(request("human_pass", position));
+  if (pass["allowed"] == true) return pass["position"];
+  const json& hand = position["hands"][3];
+  for (std::size_t slot = 0; slot < 13; ++slot) {
+    if (position["gone"][3][slot] == true) continue;
+    const json play = ask(request("human_play", position, {{"cards", {hand[slot]}}}));
+    if (play["accepted"] == true) return play["position"];
+  }
+  return nullptr;
+}
+
+bool is_won(const json& position) {
+  for (const json& flags : position["gone"])
+    if (std::count(flags.begin(), flags.end(), true) == 13) return true;
+  return false;
+}
+
+// Games with the human at seat 4, through the engine's text: each reply's
+// position is the next request's.
+TEST(EngineWholeGames, EveryPositionTheEngineWritesIsAcceptedBack) {
+  constexpr int kGames = 8;
+  int moves = 0;
+  for (int level = 1; level <= 3; ++level)
+    for (int g = 1; g <= kGames; ++g) {
+      json position = ask(json{{"op", "deal"}, {"seed", 100 * level + g}})["position"];
+      position["strategy"] = {level, level, level, level};
+      while (!position.is_null() && !is_won(position)) {
+        ASSERT_EQ(error_of(position), "") << position.dump();
+        if (position["cur_player"] == 4) {
+          position = human_move(position);
+        } else {
+          const json moved = ask(request("computer_turn", position))["position"];
+          ASSERT_EQ(error_of(moved), "") << moved.dump();
+          position = after_continue(moved);
+        }
+        ++moves;
+      }
+      if (!position.is_null()) {
+        EXPECT_EQ(error_of(position), "") << position.dump();
+      }
+    }
+  EXPECT_GT(moves, 3 * kGames * 30);
+}
+
+}  // namespace
+}  // namespace quillmoor::engine::testing
