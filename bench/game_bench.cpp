@@ -1,8 +1,11 @@
-// The game library's hot paths: the computer player's analysis and move, the
-// rule check of the human's sets, and whole self-play games.
+// The game library's hot paths: the deal, the computer player's analysis and
+// move, the rule check of the human's sets, whole self-play games and
+// self-play runs over several threads.
 #include <benchmark/benchmark.h>
 
-#include "engine/selfplay.h"
+#include <vector>
+
+#include "engine/selfplay_run.h"
 #include "game/computer_turn.h"
 #include "game/game.h"
 #include "game/recording_display.h"
@@ -80,6 +83,39 @@ void BM_ComputerPlay(benchmark::State& state) {
 }
 BENCHMARK(BM_ComputerPlay)->Arg(1)->Arg(12)->Arg(40);
 
+// Every position in which a computer seat is to move in two games with all
+// seats at one level, each as Continue finds it. Two games' positions stay
+// in the cache, as a game's state does while it is played.
+std::vector<GameState> turns_at_level(int level) {
+  NullDisplay display;
+  SeededRandom random(7);
+  Game game(display, random, GameOptions{0, {level, level, level, level}});
+  std::vector<GameState> positions;
+  for (int g = 0; g < 2; ++g) {
+    game.start_play();
+    while (game.state().game_mode == 1) {
+      positions.push_back(game.state());
+      game.continue_turn();
+    }
+  }
+  return positions;
+}
+
+// One computer turn at the level, averaged over the turns of whole games;
+// each iteration loads the next position (BM_LoadPosition) and moves.
+void BM_ComputerTurnAtLevel(benchmark::State& state) {
+  BenchTable table;
+  const std::vector<GameState> positions = turns_at_level(static_cast<int>(state.range(0)));
+  std::size_t next = 0;
+  for (auto _ : state) {
+    table.game.load_position(positions[next]);
+    table.game.continue_turn();
+    benchmark::DoNotOptimize(table.game.state());
+    next = next + 1 == positions.size() ? 0 : next + 1;
+  }
+}
+BENCHMARK(BM_ComputerTurnAtLevel)->Arg(1)->Arg(2)->Arg(3);
+
 // The rule check of the human's set on the unshuffled deal, where seat 1
 // holds 3/1 4/4 5/3 6/2 7/1: an accepted opening straight, an accepted opening
 // single, and a refused opening single; each iteration reloads the position.
@@ -123,6 +159,17 @@ void BM_ShuffleAndDeal(benchmark::State& state) {
 }
 BENCHMARK(BM_ShuffleAndDeal);
 
+// The floor of a deal: the shuffle's 1,000-odd draws alone.
+void BM_DrawExchanges(benchmark::State& state) {
+  SeededRandom random(20261218);
+  ExchangeDraws draws;
+  for (auto _ : state) {
+    random.draw_exchanges(draws);
+    benchmark::DoNotOptimize(draws);
+  }
+}
+BENCHMARK(BM_DrawExchanges);
+
 // A whole four-seat game: shuffle, deal and every move to the win.
 void BM_SelfPlayGame(benchmark::State& state) {
   const int level = static_cast<int>(state.range(0));
@@ -133,6 +180,22 @@ void BM_SelfPlayGame(benchmark::State& state) {
   state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_SelfPlayGame)->Arg(1)->Arg(2)->Arg(3);
+
+// A self-play run of 4,000 level-1 games on 1 to 8 threads, in wall time;
+// the games a second over the threads' count times the one-thread rate is
+// how near to linear the run scales.
+void BM_SelfPlayThreads(benchmark::State& state) {
+  constexpr std::uint64_t kGames = 4000;
+  const int threads = static_cast<int>(state.range(0));
+  std::uint64_t first = 0;
+  for (auto _ : state) {
+    const engine::SelfPlayRun run = engine::play_games(1, {1, 1, 1, 1}, first, kGames, threads);
+    if (run.unfinished_game) state.SkipWithError("a game did not end");
+    first += kGames;
+  }
+  state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kGames));
+}
+BENCHMARK(BM_SelfPlayThreads)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->UseRealTime();
 
 }  // namespace
 }  // namespace quillmoor

@@ -4,13 +4,14 @@
 # What the build, the tests and the window need on a fresh Debian 12
 # (dpkg-dev and file: CPack finds the package's library dependencies with
 # them; desktop-file-utils checks the packaged desktop entry, groff-base the
-# manual pages).
+# manual pages; libxtst-dev lets the window soak in bench/ send X input).
 QUILLMOOR_PACKAGES=(
   cmake g++ make
   libgtest-dev libbenchmark-dev nlohmann-json3-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation
   dpkg-dev file desktop-file-utils groff-base
   clang libclang-rt-14-dev
+  libxtst-dev
 )
 
 # What the tests need besides: the accessibility check reads the program

@@ -1,5 +1,6 @@
 #include "app/dialogs.h"
 
+#include <QAbstractButton>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMessageBox>
@@ -21,13 +22,26 @@ QString displayed(const QString& text) {
 void QtDialogs::show_message(QWidget* parent, const QString& text) {
   QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), displayed(text),
                   QMessageBox::Ok, parent);
+  share_button_icons(box);
   box.exec();
 }
 
 bool QtDialogs::ask_yes_no(QWidget* parent, const QString& text) {
   QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), displayed(text),
                   QMessageBox::Yes | QMessageBox::No, parent);
+  share_button_icons(box);
   return box.exec() == QMessageBox::Yes;
+}
+
+void QtDialogs::share_button_icons(QMessageBox& box) {
+  for (QAbstractButton* button : box.buttons()) {
+    const int kind = box.standardButton(button);
+    const auto shared = button_icons_.constFind(kind);
+    if (shared == button_icons_.constEnd())
+      button_icons_.insert(kind, button->icon());
+    else
+      button->setIcon(*shared);
+  }
 }
 
 void QtDialogs::put_on_clipboard(const QString& text) {

@@ -2,8 +2,11 @@
 // answer the dialogs and read their texts without a person.
 #pragma once
 
+#include <QHash>
+#include <QIcon>
 #include <QString>
 
+class QMessageBox;
 class QWidget;
 
 namespace quillmoor {
@@ -24,6 +27,15 @@ class QtDialogs : public Dialogs {
   void show_message(QWidget* parent, const QString& text) override;
   bool ask_yes_no(QWidget* parent, const QString& text) override;
   void put_on_clipboard(const QString& text) override;
+
+ private:
+  // Where the platform puts icons on dialog buttons (X11 does), the style
+  // makes a new icon for every button of every box, and the pixmap cache
+  // keeps the picture of each icon it draws under that icon's own key, up to
+  // its 10 MiB limit: every box played added about 2 KB. The boxes share the
+  // icons of the first box instead, one per kind of button.
+  void share_button_icons(QMessageBox& box);
+  QHash<int, QIcon> button_icons_;
 };
 
 }  // namespace quillmoor

@@ -195,7 +195,9 @@ void TfrmMain::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (!opened_) {
     opened_ = true;
-    move(opening_position(kWindowPosition, kOuterSize, screen()->availableGeometry()));
+    const QScreen* on = screen();
+    move(opening_position(kWindowPosition, kOuterSize,
+                          usable_area(on->availableGeometry(), on->devicePixelRatio())));
   }
   fit_outer_size();
 }

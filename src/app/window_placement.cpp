@@ -1,6 +1,7 @@
 #include "app/window_placement.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace quillmoor {
 
@@ -16,6 +17,11 @@ int fitted(int designed, int length, int first, int available_length) {
 QPoint opening_position(QPoint designed, QSize outer, const QRect& available) {
   return {fitted(designed.x(), outer.width(), available.left(), available.width()),
           fitted(designed.y(), outer.height(), available.top(), available.height())};
+}
+
+QRect usable_area(const QRect& available, qreal device_pixel_ratio) {
+  if (device_pixel_ratio == std::floor(device_pixel_ratio)) return available;
+  return available.adjusted(1, 1, -1, -1);
 }
 
 }  // namespace quillmoor

@@ -39,7 +39,7 @@ void ComputerTurn::analyse() {
     singles_only = r_.opponent_near_out;
   }
   if (singles_only)
-    find_sets(single);
+    find_singles();
   else
     full_analysis();
   write_singles_row();
@@ -56,23 +56,23 @@ void ComputerTurn::move() {
 }
 
 // The groups are found twice: first from the whole hand, to build the full
-// houses and fours plus one, then again from what those left over.
+// houses and fours plus one, then again from what those left over. When they
+// took no card, the second grouping would find the same groups in the same
+// order, so the first ones stand. Straight flushes are never formed.
 void ComputerTurn::full_analysis() {
   groupable_ = values_from_to(kLowestValue, max_group_value());
-  find_sets(single);
-  find_sets(straight_flush);
-  find_sets(pair);
-  find_sets(triple);
-  find_sets(four);
-  find_sets(full_house);
-  find_sets(four_plus_one);
-  clear_group_counts();
-  find_sets(pair);
-  find_sets(triple);
-  find_sets(four);
+  find_singles();
+  find_groups();
+  const CardBits before_joins = singles_;
+  join_groups(full_house);
+  join_groups(four_plus_one);
+  if (singles_ != before_joins) {
+    clear_group_counts();
+    find_groups();
+  }
   remove_grouped_cards();
-  find_sets(flush);
-  find_sets(straight);
+  find_flushes();
+  find_straights();
   hold_high_singles();
 }
 
@@ -135,31 +135,11 @@ void ComputerTurn::clear_group_counts() {
   r_.set_count[pair] = 0;
   r_.set_count[triple] = 0;
   r_.set_count[four] = 0;
+  grouped_ = 0;
 }
 
-void ComputerTurn::find_sets(int kind) {
-  switch (kind) {
-    case single:
-      singles_ = game_.hands_.held(seat_);
-      break;
-    case pair:
-    case triple:
-    case four:
-      find_groups(kind);
-      break;
-    case straight:
-      find_straights();
-      break;
-    case flush:
-      find_flushes();
-      break;
-    case full_house:
-    case four_plus_one:
-      join_groups(kind);
-      break;
-    default:  // straight flushes are never formed
-      break;
-  }
+void ComputerTurn::find_singles() {
+  singles_ = game_.hands_.held(seat_);
 }
 
 // The singles list in ascending card order, every card the analysis left in it.
@@ -170,18 +150,28 @@ void ComputerTurn::write_singles_row() {
   r_.set_count[single] = n;
 }
 
-// A value held exactly `size` times in the singles list; a value held more
-// often forms no smaller group. Groups come out by ascending value, each in
-// ascending card order.
-void ComputerTurn::find_groups(int size) {
+// The pairs, triples and fours of the singles list, all in one pass: a value
+// held exactly two, three or four times forms a group of that size and no
+// smaller one. Groups come out by ascending value, each in ascending card
+// order.
+void ComputerTurn::find_groups() {
   // In locals: the sets are bytes, and a byte store may alias any member.
   const CardBits singles = singles_;
-  int count = r_.set_count[size];
-  auto& sets = r_.cand_sets[size];
-  for (CardBits values = values_held(value_counts(singles), size) & groupable_; values != 0;
-       values &= values - 1)
-    put_cards(sets[++count], 1, singles & (CardBits{0xF} << lowest_code(values)));
-  r_.set_count[size] = count;
+  const CardBits counts = value_counts(singles);
+  OneBased<int, four> count{};
+  for (int size = pair; size <= four; ++size) count[size] = r_.set_count[size];
+  CardBits grouped = grouped_;
+  // Counts 2, 3 and 4 are the ones with bit 1 or bit 2 set.
+  for (CardBits values = ((counts >> 1) | (counts >> 2)) & kNibbleLows & groupable_; values != 0;
+       values &= values - 1) {
+    const int first = lowest_code(values);
+    const int size = static_cast<int>((counts >> first) & 0xF);
+    const CardBits group = singles & (CardBits{0xF} << first);
+    put_cards(r_.cand_sets[size][++count[size]], 1, group);
+    grouped |= group;
+  }
+  for (int size = pair; size <= four; ++size) r_.set_count[size] = count[size];
+  grouped_ = grouped;
 }
 
 // Full houses join the i-th triple with the i-th pair; fours plus one join the
@@ -218,10 +208,7 @@ void ComputerTurn::join_groups(int kind) {
 }
 
 void ComputerTurn::remove_grouped_cards() {
-  CardBits grouped = 0;
-  for (int k : {pair, triple, four})
-    for (int c = 1; c <= r_.set_count[k]; ++c) grouped |= bits_of(r_.cand_sets[k][c], k);
-  remove_from_singles(grouped);
+  remove_from_singles(grouped_);
 }
 
 // The lowest five singles of a suit make a flush, whether or not their values

@@ -38,7 +38,7 @@ class ComputerTurn {
   // row is written last, from what is left.
   void clear_set_counts();
   void clear_group_counts();
-  void find_sets(int kind);
+  void find_singles();
   void remove_from_singles(CardBits cards) { singles_ &= ~cards; }
   void remove_grouped_cards();
   void hold_high_singles();
@@ -52,7 +52,7 @@ class ComputerTurn {
   // The seat's own record of the card, as its hand holds it.
   const TCard& hand_card(int code) const;
 
-  void find_groups(int size);
+  void find_groups();
   void join_groups(int kind);
   void find_flushes();
   void find_straights();
@@ -69,6 +69,9 @@ class ComputerTurn {
   CardBits singles_ = 0;
   // The values the groupings may use this turn, as the cards of those values.
   CardBits groupable_ = 0;
+  // The cards of the pairs, triples and fours found since the group counts
+  // were last cleared.
+  CardBits grouped_ = 0;
 };
 
 }  // namespace quillmoor

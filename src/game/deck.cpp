@@ -28,7 +28,7 @@ void Game::init_deck() {
     }
   for (TPlayer& seat : s_.players)
     for (bool& gone : seat.gone) gone = false;
-  hands_.rebuild(s_.players);
+  hands_.return_all();
 }
 
 // Every draw is made before the first exchange. The exchanges move small
@@ -59,19 +59,17 @@ void Game::deal_deck() {
     deck_position_of[static_cast<std::size_t>(code)] = static_cast<std::uint8_t>(k);
     dealt[(k - 1) % kSeats + 1] |= card_bit(code);
   }
-  hands_.clear();
   for (int seat = 1; seat <= kSeats; ++seat) {
     TPlayer& p = s_.players[seat];
     int slot = 0;
     for (CardBits rest = dealt[seat]; rest != 0; rest &= rest - 1) {
-      const int code = lowest_code(rest);
       ++slot;
-      p.cards[slot] = s_.deck[deck_position_of[static_cast<std::size_t>(code)]];
+      p.cards[slot] = s_.deck[deck_position_of[static_cast<std::size_t>(lowest_code(rest))]];
       p.cards[slot].selected = false;
       p.gone[slot] = false;
-      hands_.place(seat, slot, code, true);
     }
     p.num_played = 0;
+    hands_.deal(seat, dealt[seat]);
   }
   s_.sort_buf = s_.players[kSeats].cards;
 }

@@ -75,7 +75,7 @@ void Game::lay_set(int seat, CardSet cards, int n) {
   for (int i = 1; i <= n; ++i) {
     assert(is_real_card(cards[i]));
     const int code = card_code(cards[i]);
-    if (hands_.seat_of(code) != seat) continue;
+    if (!hands_.in_hand_of(seat, code)) continue;
     p.gone[hands_.slot_of(code)] = true;
     hands_.take(seat, code);
   }
@@ -134,6 +134,9 @@ std::string Game::consistency_error() const {
         if (p.gone[j] && same_card(p.cards[j], s_.pile[k])) found_gone = true;
     if (!found_gone) return "the pile holds a card that was not played";
   }
+  HandIndex indexed;
+  indexed.rebuild(s_.players);
+  if (!(indexed == hands_)) return "the hand index is not that of the hands";
   return "";
 }
 

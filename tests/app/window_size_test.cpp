@@ -68,5 +68,13 @@ TEST(OpeningPosition, StaysAtTheDesignedPlaceWheneverTheWindowFitsThere) {
     EXPECT_EQ(opening_position(designed, outer, c.available), c.expected) << c.name;
 }
 
+TEST(UsableArea, GivesUpAPixelOnEachSideOnlyAtAFractionalScale) {
+  const QRect available(0, 0, 683, 512);
+  EXPECT_EQ(usable_area(available, 1), available);
+  EXPECT_EQ(usable_area(available, 2), available);
+  EXPECT_EQ(usable_area(available, 1.5), QRect(1, 1, 681, 510));
+  EXPECT_EQ(usable_area(available, 1.25), QRect(1, 1, 681, 510));
+}
+
 }  // namespace
 }  // namespace quillmoor::testing
