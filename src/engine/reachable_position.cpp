@@ -1,9 +1,9 @@
 #include "reachable_position.h"
 
-#include <algorithm>
 #include <string>
 
 #include "card_text.h"
+#include "game/deck.h"
 #include "game/rules.h"
 #include "game/texts.h"
 #include "request_error.h"
@@ -98,15 +98,18 @@ void require_set_of_its_kind(const GameState& state, int layer, std::string_view
       laid_as_the_computer_lays(state.table_set, kind))
     return;
   const std::string field = std::string(name) + ".table_set: ";
-  CardSet sorted = state.table_set;
-  std::sort(sorted.items.begin(), sorted.items.begin() + set_size(kind),
-            [](const TCard& a, const TCard& b) { return beats(b, a); });
+  // Sorted through the sort buffer, as the rules sort a set they judge.
+  OneBased<TCard, kSlots> buffer;
+  for (int i = 1; i <= set_size(kind); ++i) buffer[i] = state.table_set[i];
+  sort_cards(buffer, set_size(kind));
+  CardSet sorted;
+  for (int i = 1; i <= set_size(kind); ++i) sorted[i] = buffer[i];
   const bool is_kind = recognise_kind(sorted, set_size(kind)) == kind ||
                        (kind == flush && recognise_kind(sorted, kMaxSetSize) == straight_flush);
   const std::string kind_text =
       std::string(kind_name(kind)) + " (table_kind " + std::to_string(kind) + ")";
   if (!is_kind) throw RequestError(field + set_text(state) + " is not a " + kind_text);
-  if (kind == straight_flush)
+  if (kind == straight_flush && !by_person)
     throw RequestError(field + "a computer seat never lays a straight_flush, and " +
                        seat_text(layer) + " laid this one");
   throw RequestError(field + set_text(state) + " is not in an order in which " +

@@ -85,6 +85,13 @@ std::vector<RefusedCase> refused_cases() {
        "position.table_set: 5/1 6/1 7/1 8/1 10/1 is not a straight_flush (table_kind 9)"},
       {"a straight flush laid by a computer seat", status_line(laid_by_seat_one(9, kRun)),
        "position.table_set: a computer seat never lays a straight_flush, and seat 1 laid this one"},
+      {"the human's straight flush out of order",
+       status_line(PositionBuilder()
+                       .table(9, {"6/1", "5/1", "7/1", "8/1", "9/1"}, 4)
+                       .turn(2, 1, "1")
+                       .build()),
+       "position.table_set: 6/1 5/1 7/1 8/1 9/1 is not in an order in which seat 4 lays a "
+       "straight_flush (table_kind 9)"},
       {"a straight in descending order",
        status_line(laid_by_seat_one(5, {"9/1", "8/2", "7/1", "6/1", "5/1"})),
        "position.table_set: 9/1 8/2 7/1 6/1 5/1 is not in an order in which seat 1 lays a "

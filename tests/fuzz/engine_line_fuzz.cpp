@@ -1,6 +1,7 @@
 // The fuzz entry point: one input is one line for quillmoor-engine. Whatever
-// the line holds, the reply must be one line holding one JSON object, and a
-// position in it must be one the engine accepts back.
+// the line holds, the reply must be one line holding one JSON object, not an
+// internal error (a fault of the engine, not of the line), and a position in
+// it must be one the engine accepts back.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -22,6 +23,10 @@ bool is_one_object_line(const std::string& reply) {
          json::parse(reply).is_object();
 }
 
+bool is_internal_error(const json& reply) {
+  return reply.value("error", "").starts_with("internal error");
+}
+
 bool position_reads_back(const json& reply) {
   const auto position = reply.find("position");
   if (position == reply.end()) return true;
@@ -34,6 +39,8 @@ bool position_reads_back(const json& reply) {
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view line(reinterpret_cast<const char*>(data), size);
   const std::string reply = answer_line(line, quillmoor::engine::RequestLimits{kMostGames});
-  if (!is_one_object_line(reply) || !position_reads_back(json::parse(reply))) std::abort();
+  if (!is_one_object_line(reply)) std::abort();
+  const json parsed = json::parse(reply);
+  if (is_internal_error(parsed) || !position_reads_back(parsed)) std::abort();
   return 0;
 }
