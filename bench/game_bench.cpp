@@ -181,11 +181,13 @@ void BM_SelfPlayGame(benchmark::State& state) {
 }
 BENCHMARK(BM_SelfPlayGame)->Arg(1)->Arg(2)->Arg(3);
 
-// A self-play run of 4,000 level-1 games on 1 to 8 threads, in wall time;
+// A self-play run of 32,000 level-1 games on 1 to 8 threads, in wall time;
 // the games a second over the threads' count times the one-thread rate is
-// how near to linear the run scales.
+// how near to linear the run scales. The CPU time is the whole process's:
+// when it grows with the threads, the threads slow each other down; when
+// only the wall time falls short, they waited for a core.
 void BM_SelfPlayThreads(benchmark::State& state) {
-  constexpr std::uint64_t kGames = 4000;
+  constexpr std::uint64_t kGames = 32000;
   const int threads = static_cast<int>(state.range(0));
   std::uint64_t first = 0;
   for (auto _ : state) {
@@ -195,7 +197,13 @@ void BM_SelfPlayThreads(benchmark::State& state) {
   }
   state.SetItemsProcessed(state.iterations() * static_cast<std::int64_t>(kGames));
 }
-BENCHMARK(BM_SelfPlayThreads)->Arg(1)->Arg(2)->Arg(4)->Arg(8)->UseRealTime();
+BENCHMARK(BM_SelfPlayThreads)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(4)
+    ->Arg(8)
+    ->UseRealTime()
+    ->MeasureProcessCPUTime();
 
 }  // namespace
 }  // namespace quillmoor

@@ -1,6 +1,7 @@
 #include "selfplay_run.h"
 
 #include <algorithm>
+#include <atomic>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -9,16 +10,23 @@ namespace quillmoor::engine {
 
 namespace {
 
-SelfPlayRun play_range(std::uint64_t seed, const std::array<int, kSeats>& levels,
-                       std::uint64_t first, std::uint64_t end) {
+// Games are handed out in batches of this many, a fraction of a millisecond
+// of play: small enough that a thread held up by the machine leaves the rest
+// to the others, large enough that the threads seldom meet at the counter.
+constexpr std::uint64_t kBatch = 64;
+
+// One thread's share: batches taken from the counter until none is left.
+// Each thread owns its game, so the threads share nothing else while they play.
+SelfPlayRun play_batches(std::uint64_t seed, const std::array<int, kSeats>& levels,
+                         std::uint64_t first, std::uint64_t games,
+                         std::atomic<std::uint64_t>& next) {
   SelfPlayRun run;
-  // Each part owns its game, so the threads share nothing while they play.
   const auto selfplay = std::make_unique<SelfPlay>(seed, levels);
-  for (std::uint64_t game = first; game < end; ++game) {
-    if (!selfplay->play_game(game)) {
-      run.unfinished_game = game;
-      break;
-    }
+  for (std::uint64_t begin = next.fetch_add(kBatch); begin < games;
+       begin = next.fetch_add(kBatch)) {
+    const std::uint64_t end = std::min(begin + kBatch, games);
+    for (std::uint64_t game = first + begin; game < first + end; ++game)
+      if (!selfplay->play_game(game) && !run.unfinished_game) run.unfinished_game = game;
   }
   run.tally = selfplay->tally();
   return run;
@@ -28,25 +36,26 @@ SelfPlayRun play_range(std::uint64_t seed, const std::array<int, kSeats>& levels
 
 SelfPlayRun play_games(std::uint64_t seed, const std::array<int, kSeats>& levels,
                        std::uint64_t first, std::uint64_t games, int threads) {
-  const auto parts = static_cast<std::uint64_t>(std::clamp<std::uint64_t>(
-      static_cast<std::uint64_t>(threads), 1, std::max<std::uint64_t>(games, 1)));
+  const std::uint64_t batches = (games + kBatch - 1) / kBatch;
+  const auto parts = std::clamp<std::uint64_t>(static_cast<std::uint64_t>(std::max(threads, 1)), 1,
+                                               std::max<std::uint64_t>(batches, 1));
+  std::atomic<std::uint64_t> next{0};
   std::vector<SelfPlayRun> runs(parts);
-  // Part p starts after the first p parts; the first games % parts parts
-  // take one game more than the rest.
-  const auto bound = [&](std::uint64_t part) {
-    return first + games / parts * part + std::min(part, games % parts);
-  };
   {
     std::vector<std::jthread> workers;
     for (std::uint64_t part = 1; part < parts; ++part)
       workers.emplace_back(
-          [&, part] { runs[part] = play_range(seed, levels, bound(part), bound(part + 1)); });
-    runs[0] = play_range(seed, levels, bound(0), bound(1));
+          [&, part] { runs[part] = play_batches(seed, levels, first, games, next); });
+    runs[0] = play_batches(seed, levels, first, games, next);
   }
+  // Every game is played whatever becomes of the others, so the lowest one
+  // that did not end is found whichever thread played it.
   SelfPlayRun whole;
   for (const SelfPlayRun& run : runs) {
     whole.tally += run.tally;
-    if (run.unfinished_game && !whole.unfinished_game) whole.unfinished_game = run.unfinished_game;
+    if (run.unfinished_game &&
+        (!whole.unfinished_game || *run.unfinished_game < *whole.unfinished_game))
+      whole.unfinished_game = run.unfinished_game;
   }
   return whole;
 }

@@ -1,6 +1,6 @@
-// A self-play run split over threads. Each thread plays a contiguous range of
-// the run's games and the parts' tallies are added, so the answer does not
-// depend on the number of threads.
+// A self-play run split over threads. The threads take the run's games in
+// small batches as they come free, and their tallies are added, so the answer
+// does not depend on the number of threads nor on which thread played what.
 #pragma once
 
 #include <optional>
@@ -16,7 +16,8 @@ struct SelfPlayRun {
 };
 
 // Plays games first .. first + games - 1 on `threads` threads (at least one;
-// never more than there are games).
+// never more than there are batches of games). Every game is played, also
+// after one that did not end.
 SelfPlayRun play_games(std::uint64_t seed, const std::array<int, kSeats>& levels,
                        std::uint64_t first, std::uint64_t games, int threads);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "game.h"
 
@@ -114,6 +115,29 @@ int put_cards(OneBased<CardCode, kMaxSetSize>& set, int from, CardBits cards) {
   return from;
 }
 
+// The suits held in one value's nibble, as the offsets of their cards from
+// the value's first code, lowest first, one byte each.
+constexpr std::array<std::uint32_t, 16> kSuitOffsets = [] {
+  std::array<std::uint32_t, 16> offsets{};
+  for (std::uint32_t nibble = 0; nibble < offsets.size(); ++nibble) {
+    int shift = 0;
+    for (std::uint32_t suit = 0; suit < kSuitCount; ++suit)
+      if (nibble & (1u << suit)) {
+        offsets[nibble] |= suit << shift;
+        shift += 8;
+      }
+  }
+  return offsets;
+}();
+
+// Writes the group of one value into set[1..4] in one store: its codes in
+// ascending order; places past the group's size are left meaningless.
+void put_group(OneBased<CardCode, kMaxSetSize>& set, int first, unsigned nibble) {
+  const std::uint32_t codes =
+      kSuitOffsets[nibble] + 0x01010101u * static_cast<std::uint32_t>(first);
+  std::memcpy(&set[1], &codes, sizeof codes);
+}
+
 CardBits bits_of(const OneBased<CardCode, kMaxSetSize>& set, int n) {
   CardBits bits = 0;
   for (int j = 1; j <= n; ++j) bits |= card_bit(set[j]);
@@ -167,7 +191,7 @@ void ComputerTurn::find_groups() {
     const int first = lowest_code(values);
     const int size = static_cast<int>((counts >> first) & 0xF);
     const CardBits group = singles & (CardBits{0xF} << first);
-    put_cards(r_.cand_sets[size][++count[size]], 1, group);
+    put_group(r_.cand_sets[size][++count[size]], first, static_cast<unsigned>(group >> first));
     grouped |= group;
   }
   for (int size = pair; size <= four; ++size) r_.set_count[size] = count[size];

@@ -82,9 +82,11 @@ void Game::lay_set(int seat, CardSet cards, int n) {
   p.num_played += n;
 }
 
+// Indexed from the source: reading the copy at once would wait for the
+// copy's stores to land.
 void Game::load_position(const GameState& position) {
+  hands_.rebuild(position.players);
   s_ = position;
-  hands_.rebuild(s_.players);
 }
 
 void Game::check_for_win(int seat) {

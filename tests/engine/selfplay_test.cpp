@@ -68,11 +68,11 @@ TEST(EngineSelfPlay, TheFingerprintsOfSeedOneArePinned) {
 }
 
 TEST(EngineSelfPlay, EveryThreadCountGivesTheSameTally) {
-  // 203 games split unevenly over 2 and 8 threads.
-  const SelfPlayTally one = play(31, 203, {1, 2, 3, 2}, 17, 1);
-  EXPECT_EQ(one.games, 203u);
-  EXPECT_EQ(play(31, 203, {1, 2, 3, 2}, 17, 2), one);
-  EXPECT_EQ(play(31, 203, {1, 2, 3, 2}, 17, 8), one);
+  // 650 games, ten batches and a short one, over 2 and 8 threads.
+  const SelfPlayTally one = play(31, 650, {1, 2, 3, 2}, 17, 1);
+  EXPECT_EQ(one.games, 650u);
+  EXPECT_EQ(play(31, 650, {1, 2, 3, 2}, 17, 2), one);
+  EXPECT_EQ(play(31, 650, {1, 2, 3, 2}, 17, 8), one);
   // More threads than games: each game still played once.
   EXPECT_EQ(play(31, 3, {1, 1, 1, 1}, 0, 8), play(31, 3, {1, 1, 1, 1}, 0, 1));
 }
