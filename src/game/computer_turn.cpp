@@ -357,11 +357,14 @@ void ComputerTurn::play_lead() {
   play_chosen_set();
 }
 
+// Codes follow the card order, so a card beats the table's when its code is
+// higher (a table card never filled has a negative code and loses to any).
 bool ComputerTurn::choose_first_beating(int kind, int p) {
-  const GameState& s = game_.s_;
-  for (int c = 1; c <= r_.set_count[kind]; ++c) {
+  const int table_code = card_code(game_.s_.table_set[p]);
+  const int count = r_.set_count[kind];
+  for (int c = 1; c <= count; ++c) {
     const auto& set = r_.cand_sets[kind][c];
-    if (!beats(card_of_code(set[p]), s.table_set[p])) continue;
+    if (set[p] <= table_code) continue;
     for (int j = 1; j <= set_size(kind); ++j) r_.chosen_set[j] = hand_card(set[j]);
     return true;
   }
