@@ -31,11 +31,6 @@ constexpr CardBits card_bit(int code) {
   return CardBits{1} << code;
 }
 
-// The four cards of one value.
-constexpr CardBits value_bits(int value) {
-  return CardBits{0xF} << ((value - kLowestValue) * kSuitCount);
-}
-
 // Every value's card of one suit.
 constexpr CardBits suit_bits(int suit) {
   return kNibbleLows << (suit - 1);

@@ -108,11 +108,10 @@ const TCard& ComputerTurn::hand_card(int code) const {
 
 namespace {
 
-// Writes the cards of the bit set, lowest first, into set[from..]; returns
-// the position after the last one written.
-int put_cards(OneBased<CardCode, kMaxSetSize>& set, int from, CardBits cards) {
-  for (; cards != 0; cards &= cards - 1) set[from++] = static_cast<CardCode>(lowest_code(cards));
-  return from;
+// Writes the cards of the bit set, lowest first, into set[1..].
+void put_cards(OneBased<CardCode, kMaxSetSize>& set, CardBits cards) {
+  for (int j = 1; cards != 0; cards &= cards - 1)
+    set[j++] = static_cast<CardCode>(lowest_code(cards));
 }
 
 // The suits held in one value's nibble, as the offsets of their cards from
@@ -245,7 +244,7 @@ void ComputerTurn::find_flushes() {
     CardBits of_suit = singles & suit_bits(suit);
     for (int f = suit_count(singles, suit) / kMaxSetSize; f > 0; --f) {
       const CardBits five = lowest_cards(of_suit, kMaxSetSize);
-      put_cards(r_.cand_sets[flush][++count], 1, five);
+      put_cards(r_.cand_sets[flush][++count], five);
       of_suit &= ~five;
       taken |= five;
     }
@@ -358,11 +357,14 @@ void ComputerTurn::play_lead() {
   play_chosen_set();
 }
 
+// Codes follow the card order, so a card beats the table's when its code is
+// higher (a table card never filled has a negative code and loses to any).
 bool ComputerTurn::choose_first_beating(int kind, int p) {
-  const GameState& s = game_.s_;
-  for (int c = 1; c <= r_.set_count[kind]; ++c) {
+  const int table_code = card_code(game_.s_.table_set[p]);
+  const int count = r_.set_count[kind];
+  for (int c = 1; c <= count; ++c) {
     const auto& set = r_.cand_sets[kind][c];
-    if (!beats(card_of_code(set[p]), s.table_set[p])) continue;
+    if (set[p] <= table_code) continue;
     for (int j = 1; j <= set_size(kind); ++j) r_.chosen_set[j] = hand_card(set[j]);
     return true;
   }
