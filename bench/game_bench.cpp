@@ -3,6 +3,7 @@
 // self-play runs over several threads.
 #include <benchmark/benchmark.h>
 
+#include <numeric>
 #include <vector>
 
 #include "engine/selfplay_run.h"
@@ -159,16 +160,18 @@ void BM_ShuffleAndDeal(benchmark::State& state) {
 }
 BENCHMARK(BM_ShuffleAndDeal);
 
-// The floor of a deal: the shuffle's 1,000-odd draws alone.
-void BM_DrawExchanges(benchmark::State& state) {
+// The floor of a deal: the shuffle's 1,000-odd draws, with its 500 exchanges
+// on the table of deck positions made as the draws go.
+void BM_DrawAndExchange(benchmark::State& state) {
   SeededRandom random(20261218);
-  ExchangeDraws draws;
+  DeckPositions positions;
+  std::iota(positions.begin(), positions.end(), std::uint8_t{0});
   for (auto _ : state) {
-    random.draw_exchanges(draws);
-    benchmark::DoNotOptimize(draws);
+    random.shuffle_positions(positions);
+    benchmark::DoNotOptimize(positions);
   }
 }
-BENCHMARK(BM_DrawExchanges);
+BENCHMARK(BM_DrawAndExchange);
 
 // A whole four-seat game: shuffle, deal and every move to the win.
 void BM_SelfPlayGame(benchmark::State& state) {

@@ -2,7 +2,7 @@
 #include "deck.h"
 
 #include <array>
-#include <utility>
+#include <numeric>
 
 #include "game.h"
 
@@ -31,17 +31,13 @@ void Game::init_deck() {
   hands_.return_all();
 }
 
-// Every draw is made before the first exchange. The exchanges move small
-// numbers, the deck positions the records came from; the records themselves
-// are moved once, at the end.
+// The exchanges move small numbers, the deck positions the records came from;
+// the records themselves are moved once, at the end.
 void Game::shuffle_deck() {
   random_.seed_for_shuffle();
-  ExchangeDraws draws;
-  random_.draw_exchanges(draws);
-  std::array<std::uint8_t, kDeckSize> from;
-  for (std::size_t k = 0; k < from.size(); ++k) from[k] = static_cast<std::uint8_t>(k);
-  for (std::size_t i = 0; i < kExchanges; ++i)
-    std::swap(from[draws.first[i]], from[draws.second[i]]);
+  DeckPositions from;
+  std::iota(from.begin(), from.end(), std::uint8_t{0});
+  random_.shuffle_positions(from);
   const OneBased<TCard, kDeckSize> before = s_.deck;
   for (int k = 1; k <= kDeckSize; ++k)
     s_.deck[k] = before[from[static_cast<std::size_t>(k - 1)] + 1];

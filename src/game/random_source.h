@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <utility>
 
 #include "types.h"
 
@@ -11,26 +12,30 @@ namespace quillmoor {
 
 inline constexpr int kExchanges = 500;
 
-// The positions of the shuffle's exchanges, counted from 0: exchange i swaps
-// deck positions first[i] and second[i], which always differ.
-struct ExchangeDraws {
-  std::array<std::uint8_t, kExchanges> first;
-  std::array<std::uint8_t, kExchanges> second;
-};
+// Deck positions counted from 0: entry k names the position whose record the
+// shuffle moves to position k.
+using DeckPositions = std::array<std::uint8_t, kDeckSize>;
 
 // Every draw of one shuffle, in their order: the first table, then the second,
-// each entry drawn again while it equals its partner in the first.
+// each entry drawn again while it equals its partner in the first. Exchange i
+// needs only the two entries i, so it is made as soon as its second position
+// is drawn: the exchanges, each of which may wait on the one before, then run
+// under the draws instead of after them. They are made on a local copy: byte
+// stores through the caller's table might alias the source's state and force
+// a store and reload of it on every draw.
 template <class Source>
-void draw_exchanges(Source& source, ExchangeDraws& draws) {
-  for (auto& a : draws.first) a = static_cast<std::uint8_t>(source.below(kDeckSize));
-  for (int i = 0; i < kExchanges; ++i) {
-    const auto a = draws.first[static_cast<std::size_t>(i)];
+void shuffle_positions(Source& source, DeckPositions& positions) {
+  std::array<std::uint8_t, kExchanges> first;
+  for (auto& a : first) a = static_cast<std::uint8_t>(source.below(kDeckSize));
+  DeckPositions exchanged = positions;
+  for (const std::uint8_t a : first) {
     std::uint8_t b;
     do {
       b = static_cast<std::uint8_t>(source.below(kDeckSize));
     } while (b == a);
-    draws.second[static_cast<std::size_t>(i)] = b;
+    std::swap(exchanged[a], exchanged[b]);
   }
+  positions = exchanged;
 }
 
 class RandomSource {
@@ -40,9 +45,12 @@ class RandomSource {
   virtual void seed_for_shuffle() = 0;
   // A uniformly drawn integer in 0..bound-1; bound is at least 1.
   virtual std::uint32_t below(std::uint32_t bound) = 0;
-  // All draws of one shuffle, through below(). A source may draw them in one
-  // call of its own, with the same results, to save a call per draw.
-  virtual void draw_exchanges(ExchangeDraws& draws) { quillmoor::draw_exchanges(*this, draws); }
+  // Draws one shuffle through below() and makes its exchanges on positions.
+  // A source may draw it in one call of its own, with the same results, to
+  // save a call per draw.
+  virtual void shuffle_positions(DeckPositions& positions) {
+    quillmoor::shuffle_positions(*this, positions);
+  }
 };
 
 // SplitMix64 with rejection sampling: the same seed gives the same draws with
@@ -53,12 +61,9 @@ class SeededRandom final : public RandomSource {
   // A seeded sequence runs on across games, so self-play deals differ per game.
   void seed_for_shuffle() override {}
   std::uint32_t below(std::uint32_t bound) override;
-  // Draws through a local copy: the tables are bytes, which may alias the
-  // state, so drawing in place would store and reload the state every draw.
-  void draw_exchanges(ExchangeDraws& draws) override {
-    SeededRandom local = *this;
-    quillmoor::draw_exchanges(local, draws);
-    state_ = local.state_;
+  // The class is final, so here below() is inlined rather than called.
+  void shuffle_positions(DeckPositions& positions) override {
+    quillmoor::shuffle_positions(*this, positions);
   }
   std::uint64_t next();
 
@@ -71,7 +76,9 @@ class ClockRandom : public RandomSource {
  public:
   void seed_for_shuffle() override;
   std::uint32_t below(std::uint32_t bound) override { return generator_.below(bound); }
-  void draw_exchanges(ExchangeDraws& draws) override { generator_.draw_exchanges(draws); }
+  void shuffle_positions(DeckPositions& positions) override {
+    generator_.shuffle_positions(positions);
+  }
 
  private:
   SeededRandom generator_{0};
