@@ -73,7 +73,7 @@ TEST_F(FocusTest, SpaceAfterStartPlayReachesNoHiddenButton) {
     if (c.starter == kHumanSeat) {
       // Space picks the focused card, the first of the hand, and nothing more.
       ASSERT_TRUE(state().players[kHumanSeat].cards[1].selected);
-      before.hands[kHumanSeat].insert(before.hands[kHumanSeat].find(' '), "*");
+      before.hands[kHumanSeat].insert(before.hands[kHumanSeat].find(' '), 1, '*');
     }
     EXPECT_EQ(moment(), before);
   }

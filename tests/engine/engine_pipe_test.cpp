@@ -172,15 +172,15 @@ std::vector<BadLine> lines_past_a_bound() {
       {many_keys(17),
        "request: an object with more than 16 members (the most an object of a request may have)"},
       {"{\"op\": \"deal\", \"seed\": 1, \"seed\": 2}", "request: key \"seed\" twice in one object"},
-      {"{\"op\": \"" + std::string(1000, 'x') + "\"}",
+      {std::string("{\"op\": \"").append(1000, 'x') + "\"}",
        "op: unknown op \"" + std::string(40, 'x') + "...\""},
-      {"\"" + std::string(30000, 'a'),
+      {std::string("\"").append(30000, 'a'),
        "request: not JSON: parse error at line 1, column 30002: syntax error while parsing value "
        "- invalid string: missing closing quote; last read: '\"" +
            std::string(39, 'a') + "...'"},
       {deal_of_length(kLongestLine + 1),
        "request: line longer than 65536 bytes (the longest line)"},
-      {"[" + std::string(3'000'000, '1') + "]",
+      {std::string("[").append(3'000'000, '1') + "]",
        "request: line longer than 65536 bytes (the longest line)"},
   };
 }
