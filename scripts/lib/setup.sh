@@ -1,23 +1,25 @@
 # Shared by scripts/run and scripts/test: installs the Debian packages that the
 # build needs, only those that are missing.
 
-# What the build, the tests and the window need on a fresh Debian 12
-# (dpkg-dev and file: CPack finds the package's library dependencies with
-# them; desktop-file-utils checks the packaged desktop entry, groff-base the
-# manual pages; libxtst-dev lets the window soak in bench/ send X input).
+# What the build and the window need on a fresh Debian 12 (dpkg-dev and
+# file: CPack finds the package's library dependencies with them; libxtst-dev
+# lets the window soak in bench/ send X input).
 QUILLMOOR_PACKAGES=(
   cmake g++ make
   libgtest-dev libbenchmark-dev nlohmann-json3-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation
-  dpkg-dev file desktop-file-utils groff-base
-  clang libclang-rt-14-dev
+  dpkg-dev file
   libxtst-dev
 )
 
 # What the tests need besides: the accessibility check reads the program
-# through AT-SPI on a virtual display, with key presses from xdotool.
+# through AT-SPI on a virtual display, with key presses from xdotool;
+# desktop-file-utils checks the packaged desktop entry, groff-base the manual
+# pages; clang's libFuzzer fuzzes the engine.
 QUILLMOOR_TEST_PACKAGES=(
   xvfb xauth dbus-x11 at-spi2-core python3-pyatspi xdotool
+  desktop-file-utils groff-base
+  clang libclang-rt-14-dev
 )
 
 die() {
