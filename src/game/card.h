@@ -55,12 +55,6 @@ constexpr bool is_lowest_card(const TCard& c) {
   return c.value == kLowestValue && c.suit == 1;
 }
 
-// The card's place in the unshuffled deck, 1..52: the diamonds from three to
-// two, then the clubs, the hearts and the spades.
-constexpr int deck_position(const TCard& c) {
-  return (c.suit - 1) * kSlots + (c.value - kLowestValue) + 1;
-}
-
 constexpr bool is_real_card(const TCard& c) {
   return c.value >= kLowestValue && c.value <= kHighestValue && c.suit >= 1 && c.suit <= kSuitCount;
 }
