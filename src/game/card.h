@@ -33,7 +33,7 @@ constexpr TCard make_card(int value, int suit) {
 }
 
 // Exchanges two whole records. Field by field, because GCC copies the whole
-// record through the stack in overlapping halves, which stalls the shuffle.
+// record through the stack in overlapping halves, which stalls a sort.
 inline void exchange(TCard& a, TCard& b) {
   std::swap(a.value, b.value);
   std::swap(a.suit, b.suit);
