@@ -139,7 +139,7 @@ std::string Game::consistency_error() const {
   }
   HandIndex indexed;
   indexed.rebuild(s_.players);
-  if (!(indexed == hands_)) return "the hand index is not that of the hands";
+  if (indexed != hands_) return "the hand index is not that of the hands";
   return "";
 }
 
