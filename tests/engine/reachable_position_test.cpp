@@ -107,8 +107,7 @@ std::vector<RefusedCase> refused_cases() {
                        .turn(2, 0, "")
                        .build()),
        "position.gone: seat 1 and seat 3 have both played all their cards; a game ends at its "
-       "first "
-       "winner"},
+       "first winner"},
       {"a winner that did not lay the set to beat",
        status_line(PositionBuilder().holds(1, {}).table(1, {"15/1"}, 2).turn(3, 0, "").build()),
        "position.table_set: seat 1 has played all its cards, so its last set is the set to beat, "
