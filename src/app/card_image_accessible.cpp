@@ -10,13 +10,18 @@ CardImage* CardImageAccessible::image() const {
   return static_cast<CardImage*>(widget());
 }
 
+// Only the cards of the human's hand take the focus.
+bool CardImageAccessible::is_hand_card() const {
+  return image()->focusPolicy() != Qt::NoFocus;
+}
+
 QAccessible::Role CardImageAccessible::role() const {
-  return image()->focusPolicy() == Qt::NoFocus ? QAccessible::Graphic : QAccessible::ListItem;
+  return is_hand_card() ? QAccessible::ListItem : QAccessible::Graphic;
 }
 
 QAccessible::State CardImageAccessible::state() const {
   QAccessible::State state = QAccessibleWidget::state();
-  if (image()->focusPolicy() != Qt::NoFocus) {
+  if (is_hand_card()) {
     state.selectable = true;
     state.selected = image()->picked();
   }
@@ -26,12 +31,12 @@ QAccessible::State CardImageAccessible::state() const {
 // Picking a card is the reader's toggle action; it is the same as a click.
 QStringList CardImageAccessible::actionNames() const {
   QStringList names = QAccessibleWidget::actionNames();
-  if (image()->focusPolicy() != Qt::NoFocus) names << toggleAction();
+  if (is_hand_card()) names << toggleAction();
   return names;
 }
 
 void CardImageAccessible::doAction(const QString& action_name) {
-  if (action_name == toggleAction() && image()->focusPolicy() != Qt::NoFocus)
+  if (action_name == toggleAction() && is_hand_card())
     emit image()->clicked(image()->tag());
   else
     QAccessibleWidget::doAction(action_name);

@@ -23,6 +23,7 @@ class CardImageAccessible : public QAccessibleWidget {
 
  private:
   CardImage* image() const;
+  bool is_hand_card() const;
 };
 
 }  // namespace quillmoor
