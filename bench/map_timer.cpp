@@ -12,19 +12,12 @@
 
 #include <chrono>
 #include <cstdio>
-#include <fstream>
-#include <string>
+
+#include "resident_memory.h"
 
 namespace {
 
 constexpr auto kTimeout = std::chrono::seconds(30);
-
-long resident_kb(pid_t pid) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-  return -1;
-}
 
 // Waits for the next X event until the deadline; false when time ran out.
 bool next_event(Display* display, XEvent& event, std::chrono::steady_clock::time_point deadline) {
@@ -73,7 +66,7 @@ int main(int argc, char* argv[]) {
     if (event.type != MapNotify || event.xmap.override_redirect) continue;
     const std::chrono::duration<double, std::milli> elapsed =
         std::chrono::steady_clock::now() - start;
-    const long rss = resident_kb(child);
+    const long rss = quillmoor::resident_kib(child);
     XWindowAttributes attributes;
     XGetWindowAttributes(display, event.xmap.window, &attributes);
     std::printf("map_ms=%.1f rss_kb=%ld size=%dx%d\n", elapsed.count(), rss, attributes.width,

@@ -8,19 +8,20 @@
 // (XTEST), as a person's input arrives: one input at a time, each once the
 // window shows the effect of the one before. Needs an X display;
 // bench/window_soak.sh runs it under Xvfb.
+#include <unistd.h>
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QPushButton>
 #include <QTimer>
 #include <charconv>
 #include <cstdio>
-#include <fstream>
-#include <string>
 #include <string_view>
 
 #include "app/dialogs.h"
 #include "app/tfrm_main.h"
 #include "game/random_source.h"
+#include "resident_memory.h"
 #include "x_test_input.h"
 
 namespace quillmoor {
@@ -34,13 +35,6 @@ constexpr qint64 kResendMs = 1000;
 constexpr int kMaxResends = 10;
 // The point of a card of the hand that no later card covers.
 constexpr QPoint kInCardBand{5, 40};
-
-long resident_kib() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);)
-    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-  return -1;
-}
 
 // What the soak looks at to see that its last input took effect.
 struct Observation {
@@ -185,7 +179,8 @@ void SoakPlayer::click_button(const char* name) {
 
 void SoakPlayer::report() const {
   std::printf("games %7d  rss_kib %7ld  boxes %8ld  inputs %9ld  seconds %7.1f\n", finished_,
-              resident_kib(), boxes_, inputs_, static_cast<double>(since_start_.elapsed()) / 1000);
+              resident_kib(getpid()), boxes_, inputs_,
+              static_cast<double>(since_start_.elapsed()) / 1000);
   std::fflush(stdout);
 }
 

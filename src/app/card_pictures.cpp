@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "app/frame_painting.h"
 #include "app/glyph_list.h"
 
 namespace quillmoor {
@@ -79,13 +80,9 @@ QImage render_picture(const CardPicture& picture, qreal ratio, QSize device_size
   QImage rendered(device_size, QImage::Format_RGB32);
   rendered.fill(picture.fill);
   rendered.setDevicePixelRatio(ratio);
-  const QSize all = rendered.size();
+  const QRect all(QPoint(0, 0), rendered.size());
   paint_device_pixels(rendered, [&](QPainter& painter, qreal r) {
-    const int edge = outline_width(r);
-    painter.fillRect(0, 0, all.width(), edge, Qt::black);
-    painter.fillRect(0, all.height() - edge, all.width(), edge, Qt::black);
-    painter.fillRect(0, 0, edge, all.height(), Qt::black);
-    painter.fillRect(all.width() - edge, 0, edge, all.height(), Qt::black);
+    fill_frame(painter, all, outline_width(r), Qt::black);
   });
   for (const TCard& card : picture.marks) draw_marks(rendered, card);
   return rendered;

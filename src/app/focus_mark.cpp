@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "app/frame_painting.h"
+
 namespace quillmoor {
 
 FocusMark::FocusMark(QWidget* parent) : QWidget(parent) {
@@ -19,12 +21,7 @@ void FocusMark::frame(const QRect& shown_part) {
 // Only the frame is painted; the inside stays transparent.
 void FocusMark::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  const QColor colour = palette().color(QPalette::Highlight);
-  const QRect all = rect();
-  painter.fillRect(QRect(0, 0, all.width(), kLineWidth), colour);
-  painter.fillRect(QRect(0, all.height() - kLineWidth, all.width(), kLineWidth), colour);
-  painter.fillRect(QRect(0, 0, kLineWidth, all.height()), colour);
-  painter.fillRect(QRect(all.width() - kLineWidth, 0, kLineWidth, all.height()), colour);
+  fill_frame(painter, rect(), kLineWidth, palette().color(QPalette::Highlight));
 }
 
 }  // namespace quillmoor
