@@ -33,7 +33,7 @@ constexpr TCard make_card(int value, int suit) {
 }
 
 // Exchanges two whole records. Field by field, because GCC copies the whole
-// record through the stack in overlapping halves, which stalls the shuffle.
+// record through the stack in overlapping halves, which stalls a sort.
 inline void exchange(TCard& a, TCard& b) {
   std::swap(a.value, b.value);
   std::swap(a.suit, b.suit);
@@ -53,12 +53,6 @@ constexpr bool same_card(const TCard& a, const TCard& b) {
 
 constexpr bool is_lowest_card(const TCard& c) {
   return c.value == kLowestValue && c.suit == 1;
-}
-
-// The card's place in the unshuffled deck, 1..52: the diamonds from three to
-// two, then the clubs, the hearts and the spades.
-constexpr int deck_position(const TCard& c) {
-  return (c.suit - 1) * kSlots + (c.value - kLowestValue) + 1;
 }
 
 constexpr bool is_real_card(const TCard& c) {

@@ -3,6 +3,7 @@
 #include "game.h"
 
 #include <algorithm>
+#include <array>
 
 #include "rules.h"
 #include "texts.h"
@@ -113,7 +114,7 @@ std::string Game::consistency_error() const {
   if (s_.cur_player < 1 || s_.cur_player > kSeats) return "cur_player is not a seat";
   if (s_.pass_count < 0 || s_.pass_count > 3) return "pass_count is not 0..3";
 
-  OneBased<int, kDeckSize> seen{};
+  std::array<int, kDeckSize> seen{};  // by card code
   int played = 0;
   for (int seat = 1; seat <= kSeats; ++seat) {
     const TPlayer& p = s_.players[seat];
@@ -123,12 +124,12 @@ std::string Game::consistency_error() const {
     played += gone;
     for (const TCard& c : p.cards) {
       if (!is_real_card(c)) return "seat " + std::to_string(seat) + " holds no real card";
-      ++seen[deck_position(c)];
+      ++seen[static_cast<std::size_t>(card_code(c))];
     }
   }
   if (played != s_.pile_count) return "pile_count differs from the cards played";
-  for (int k = 1; k <= kDeckSize; ++k)
-    if (seen[k] != 1) return "the hands do not hold every card of the deck once";
+  for (const int times : seen)
+    if (times != 1) return "the hands do not hold every card of the deck once";
   for (int k = 1; k <= s_.pile_count; ++k) {
     bool found_gone = false;
     for (const TPlayer& p : s_.players)
@@ -138,7 +139,7 @@ std::string Game::consistency_error() const {
   }
   HandIndex indexed;
   indexed.rebuild(s_.players);
-  if (!(indexed == hands_)) return "the hand index is not that of the hands";
+  if (indexed != hands_) return "the hand index is not that of the hands";
   return "";
 }
 
