@@ -17,13 +17,19 @@ namespace {
 
 using Op = json (*)(const json&, const RequestLimits&);
 
+// An op that none of the caller's limits bounds.
+template <json (*op)(const json&)>
+json unlimited(const json& request, const RequestLimits&) {
+  return op(request);
+}
+
 constexpr std::array<std::pair<std::string_view, Op>, 7> kOps = {{
-    {"computer_turn", [](const json& r, const RequestLimits&) { return computer_turn_op(r); }},
-    {"human_play", [](const json& r, const RequestLimits&) { return human_play_op(r); }},
-    {"human_pass", [](const json& r, const RequestLimits&) { return human_pass_op(r); }},
-    {"status_line", [](const json& r, const RequestLimits&) { return status_line_op(r); }},
-    {"deal", [](const json& r, const RequestLimits&) { return deal_op(r); }},
-    {"deal_unshuffled", [](const json& r, const RequestLimits&) { return deal_unshuffled_op(r); }},
+    {"computer_turn", unlimited<computer_turn_op>},
+    {"human_play", unlimited<human_play_op>},
+    {"human_pass", unlimited<human_pass_op>},
+    {"status_line", unlimited<status_line_op>},
+    {"deal", unlimited<deal_op>},
+    {"deal_unshuffled", unlimited<deal_unshuffled_op>},
     {"selfplay", selfplay_op},
 }};
 

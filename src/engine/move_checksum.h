@@ -20,7 +20,6 @@ class MoveChecksum {
   void add_pass(int seat);
 
   std::uint64_t value() const { return hash_; }
-  std::string hex() const { return checksum_hex(hash_); }
 
  private:
   void add_byte(int byte);

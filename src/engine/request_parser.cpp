@@ -10,6 +10,10 @@ namespace quillmoor::engine {
 
 namespace {
 
+// The most bytes an error text quotes of one value, so that a huge value
+// keeps the reply short.
+constexpr std::size_t kLongestExcerpt = 40;
+
 // Builds the request as nlohmann-json's event parser reads it. Every value is
 // placed into its parent at once, so nothing is copied; a value deeper than
 // the deepest nesting, a duplicate key or one member too many stops the read.
@@ -208,19 +212,18 @@ json parse_request(std::string_view line) {
 }
 
 std::string quote_from_line(std::string_view line, const json& request, const json& value) {
-  constexpr std::size_t kLongest = 40;
   std::size_t index = 0;
   if (!count_until(request, value, index)) return "a value";
   const std::optional<std::size_t> start = value_start(line, index);
   if (!start) return "a value";
-  const std::size_t end = value_end(line, *start, kLongest);
-  return excerpt(line.substr(*start, end - *start), kLongest);
+  const std::size_t end = value_end(line, *start, kLongestExcerpt);
+  return excerpt(line.substr(*start, end - *start));
 }
 
-std::string excerpt(std::string_view text, std::size_t longest) {
-  if (text.size() <= longest) return std::string(text);
+std::string excerpt(std::string_view text) {
+  if (text.size() <= kLongestExcerpt) return std::string(text);
   // Cut before a character, never inside one of several UTF-8 bytes.
-  std::size_t cut = longest;
+  std::size_t cut = kLongestExcerpt;
   while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
   return std::string(text.substr(0, cut)) + "...";
 }

@@ -18,7 +18,7 @@ json parse_request(std::string_view line);
 // the line writes it, cut to a short excerpt.
 std::string quote_from_line(std::string_view line, const json& request, const json& value);
 
-// The text cut to `longest` bytes, with "..." when it was cut.
-std::string excerpt(std::string_view text, std::size_t longest = 40);
+// The text cut to 40 bytes, with "..." when it was cut.
+std::string excerpt(std::string_view text);
 
 }  // namespace quillmoor::engine

@@ -21,6 +21,11 @@ json laid_by_seat_one(int kind, Cards cards) {
   return PositionBuilder().table(kind, std::move(cards), 1).turn(2, 0, "").build();
 }
 
+// Seat 4 laid `cards` of `kind`; seat 1 passed and seat 2 has the turn.
+json laid_by_seat_four(int kind, Cards cards) {
+  return PositionBuilder().table(kind, std::move(cards), 4).turn(2, 1, "1").build();
+}
+
 json with(json position, const std::string& field, const json& value) {
   position[field] = value;
   return position;
@@ -78,18 +83,12 @@ std::vector<RefusedCase> refused_cases() {
       {"a pair of two values", status_line(laid_by_seat_one(2, {"9/1", "10/2"})),
        "position.table_set: 9/1 10/2 is not a pair (table_kind 2)"},
       {"a straight flush that is none",
-       status_line(PositionBuilder()
-                       .table(9, {"5/1", "6/1", "7/1", "8/1", "10/1"}, 4)
-                       .turn(2, 1, "1")
-                       .build()),
+       status_line(laid_by_seat_four(9, {"5/1", "6/1", "7/1", "8/1", "10/1"})),
        "position.table_set: 5/1 6/1 7/1 8/1 10/1 is not a straight_flush (table_kind 9)"},
       {"a straight flush laid by a computer seat", status_line(laid_by_seat_one(9, kRun)),
        "position.table_set: a computer seat never lays a straight_flush, and seat 1 laid this one"},
       {"the human's straight flush out of order",
-       status_line(PositionBuilder()
-                       .table(9, {"6/1", "5/1", "7/1", "8/1", "9/1"}, 4)
-                       .turn(2, 1, "1")
-                       .build()),
+       status_line(laid_by_seat_four(9, {"6/1", "5/1", "7/1", "8/1", "9/1"})),
        "position.table_set: 6/1 5/1 7/1 8/1 9/1 is not in an order in which seat 4 lays a "
        "straight_flush (table_kind 9)"},
       {"a straight in descending order",
@@ -108,8 +107,7 @@ std::vector<RefusedCase> refused_cases() {
                        .turn(2, 0, "")
                        .build()),
        "position.gone: seat 1 and seat 3 have both played all their cards; a game ends at its "
-       "first "
-       "winner"},
+       "first winner"},
       {"a winner that did not lay the set to beat",
        status_line(PositionBuilder().holds(1, {}).table(1, {"15/1"}, 2).turn(3, 0, "").build()),
        "position.table_set: seat 1 has played all its cards, so its last set is the set to beat, "

@@ -191,13 +191,13 @@ TEST(MoveChecksum, TellsPlaysPassesAndTheirOrderApart) {
 
 TEST(MoveChecksum, WritesSixteenHexDigits) {
   // The FNV-1a offset basis, before any move.
-  EXPECT_EQ(MoveChecksum().hex(), "cbf29ce484222325");
+  EXPECT_EQ(checksum_hex(MoveChecksum().value()), "cbf29ce484222325");
   // Leading zeros are written: passes until the top digit is 0.
   MoveChecksum checksum;
   for (int i = 0; i < 1000 && checksum.value() >> 60 != 0; ++i) checksum.add_pass(1 + i % 4);
   ASSERT_EQ(checksum.value() >> 60, 0u);
-  EXPECT_EQ(checksum.hex().size(), 16u);
-  EXPECT_EQ(checksum.hex()[0], '0');
+  EXPECT_EQ(checksum_hex(checksum.value()).size(), 16u);
+  EXPECT_EQ(checksum_hex(checksum.value())[0], '0');
 }
 
 TEST(EngineSelfPlay, TheGamesOfASelfPlayFollowTheCallersBound) {
