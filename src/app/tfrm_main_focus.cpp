@@ -26,6 +26,11 @@ bool runs_command(int key) {
          key == Qt::Key_Escape;
 }
 
+// A button that a key may press and Tab may stop at.
+bool is_usable(const QPushButton* button, const QWidget* window) {
+  return button->isEnabled() && button->isVisibleTo(window);
+}
+
 }  // namespace
 
 int TfrmMain::hand_slot_of(const QObject* object) const {
@@ -74,7 +79,7 @@ std::vector<QWidget*> TfrmMain::focus_stops() const {
     buttons = {butHelp_, butHOF_, butStartPlay_};
   }
   for (QPushButton* button : buttons)
-    if (button->isEnabled() && button->isVisibleTo(this)) stops.push_back(button);
+    if (is_usable(button, this)) stops.push_back(button);
   return stops;
 }
 
@@ -109,7 +114,7 @@ bool TfrmMain::focusNextPrevChild(bool next) {
 }
 
 void TfrmMain::press_if_enabled(QPushButton* button) {
-  if (button->isEnabled() && button->isVisibleTo(this)) button->click();
+  if (is_usable(button, this)) button->click();
 }
 
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {

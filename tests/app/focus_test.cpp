@@ -33,12 +33,6 @@ class FocusTest : public WindowTest {
     m.cheat_mode = s.cheat_mode;
     return m;
   }
-  // The slot of the human's card that has the focus, 0 if none has.
-  int focused_slot() const {
-    for (int j = 1; j <= kSlots; ++j)
-      if (focused() == card(kHumanSeat, j)) return j;
-    return 0;
-  }
   void expect_focus_usable(const char* after) const {
     ASSERT_NE(focused(), nullptr) << after;
     EXPECT_TRUE(focused()->isVisible()) << after << ": " << focused()->objectName().toStdString();

@@ -10,11 +10,6 @@ namespace {
 
 class KeyboardTest : public WindowTest {
  protected:
-  int focused_slot() const {
-    for (int j = 1; j <= kSlots; ++j)
-      if (focused() == card(kHumanSeat, j)) return j;
-    return 0;
-  }
   bool picked(int slot) const { return state().players[kHumanSeat].cards[slot].selected; }
   QWidget* mark() const { return control<QWidget>("focus_mark"); }
 };

@@ -77,6 +77,12 @@ void WindowTest::press(Qt::Key key, Qt::KeyboardModifiers modifiers) const {
   QTest::keyClick(window->windowHandle(), key, modifiers);
 }
 
+int WindowTest::focused_slot() const {
+  for (int j = 1; j <= kSlots; ++j)
+    if (focused() == card(kHumanSeat, j)) return j;
+  return 0;
+}
+
 void WindowTest::click_card(int slot) const {
   const CardImage* image = card(kHumanSeat, slot);
   const QPoint in_band = image->geometry().topLeft() + QPoint(5, 40);

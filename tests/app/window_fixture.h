@@ -61,6 +61,8 @@ class WindowTest : public ::testing::Test {
   // to the window, which gives it to the control with the focus.
   void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
   QWidget* focused() const { return window->focusWidget(); }
+  // The slot of the human's card that has the focus, 0 if none has.
+  int focused_slot() const;
   // Clicks the human's card of that slot where a person would: at a point of
   // its visible band, through whatever control lies on top there.
   void click_card(int slot) const;
