@@ -4,7 +4,7 @@
 
 #include <functional>
 
-#include "engine/engine.h"
+#include "engine_answers.h"
 #include "game/game.h"
 #include "game/recording_display.h"
 
@@ -223,11 +223,7 @@ const BadPosition kBadPositions[] = {
      "position.cur_player: nothing has been played yet, so seat 2 must hold 3/1"},
 };
 
-// The error of a request that carries the position; empty when there is none.
-std::string position_error(const json& position) {
-  const json request = {{"op", "status_line"}, {"position", position}, {"centre_cards", 0}};
-  return json::parse(answer_line(request.dump())).value("error", "");
-}
+using testing::position_error;
 
 TEST(PositionJson, RefusesEveryKindOfBadFieldNamingIt) {
   for (const BadPosition& bad : kBadPositions) {

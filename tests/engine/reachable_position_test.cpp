@@ -2,15 +2,11 @@
 // the positions of both table states are accepted.
 #include <gtest/gtest.h>
 
-#include "engine/engine.h"
+#include "engine_answers.h"
 #include "position_builder.h"
 
 namespace quillmoor::engine::testing {
 namespace {
-
-std::string error_of(const json& request) {
-  return json::parse(answer_line(request.dump())).value("error", "");
-}
 
 json status_line(const json& position) {
   return request("status_line", position, {{"centre_cards", 0}});
@@ -164,7 +160,7 @@ TEST(EngineReachablePosition, AcceptsTheTableInBothStates) {
       {"a computer seat's win",
        PositionBuilder().holds(2, {}).table(1, {"15/1"}, 2).turn(2, 0, "").build()},
   };
-  for (const auto& c : cases) EXPECT_EQ(error_of(status_line(c.position)), "") << c.what;
+  for (const auto& c : cases) EXPECT_EQ(position_error(c.position), "") << c.what;
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 // states, and every position the engine writes back, is accepted again.
 #include <gtest/gtest.h>
 
-#include "engine/engine.h"
 #include "engine/ops.h"
 #include "engine/position_json.h"
 #include "engine/request_error.h"
@@ -13,12 +12,6 @@
 
 namespace quillmoor::engine::testing {
 namespace {
-
-// The error of a request that carries the position; empty when there is none.
-std::string error_of(const json& position) {
-  const json line = request("status_line", position, {{"centre_cards", 0}});
-  return json::parse(answer_line(line.dump())).value("error", "");
-}
 
 // The reading of the position refuses nothing.
 ::testing::AssertionResult reads_back(const json& position) {
@@ -105,18 +98,18 @@ TEST(EngineWholeGames, EveryPositionTheEngineWritesIsAcceptedBack) {
       json position = ask(json{{"op", "deal"}, {"seed", 100 * level + g}})["position"];
       position["strategy"] = {level, level, level, level};
       while (!position.is_null() && !is_won(position)) {
-        ASSERT_EQ(error_of(position), "") << position.dump();
+        ASSERT_EQ(position_error(position), "") << position.dump();
         if (position["cur_player"] == 4) {
           position = human_move(position);
         } else {
           const json moved = ask(request("computer_turn", position))["position"];
-          ASSERT_EQ(error_of(moved), "") << moved.dump();
+          ASSERT_EQ(position_error(moved), "") << moved.dump();
           position = after_continue(moved);
         }
         ++moves;
       }
       if (!position.is_null()) {
-        EXPECT_EQ(error_of(position), "") << position.dump();
+        EXPECT_EQ(position_error(position), "") << position.dump();
       }
     }
   EXPECT_GT(moves, 3 * kGames * 30);
