@@ -1,5 +1,5 @@
-# Shared by scripts/run and scripts/test: installs the Debian packages that the
-# build needs, only those that are missing.
+# Shared by the scripts in scripts/, bench/ and docs/: installs the Debian
+# packages they need, only those that are missing.
 
 # What the build and the window need on a fresh Debian 12 (dpkg-dev and
 # file: CPack finds the package's library dependencies with them; libxtst-dev
