@@ -28,6 +28,8 @@ void CardImage::set_picked(bool picked) {
   QAccessibleEvent selection(this,
                              picked ? QAccessible::SelectionAdd : QAccessible::SelectionRemove);
   QAccessible::updateAccessibility(&selection);
+  QAccessibleEvent described(this, QAccessible::DescriptionChanged);
+  QAccessible::updateAccessibility(&described);
 }
 
 // A picture as large as the device pixels the control covers in its window

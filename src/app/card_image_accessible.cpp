@@ -1,6 +1,7 @@
 #include "app/card_image_accessible.h"
 
 #include "app/card_image.h"
+#include "app/table_reader.h"
 
 namespace quillmoor {
 
@@ -48,6 +49,19 @@ void CardImageAccessible::doAction(const QString& action_name) {
     emit image()->clicked(image()->tag());
   else
     QAccessibleWidget::doAction(action_name);
+}
+
+QString CardImageAccessible::text(QAccessible::Text t) const {
+  if (t == QAccessible::Description)
+    return is_hand_card() && image()->picked() ? QStringLiteral("picked") : QString();
+  return QAccessibleWidget::text(t);
+}
+
+QAccessibleInterface* CardImageAccessible::parent() const {
+  if (const TableReader* reader = TableReader::of(image()))
+    if (TableGroup* group = reader->group_of(image()))
+      return QAccessible::queryAccessibleInterface(group);
+  return QAccessibleWidget::parent();
 }
 
 QAccessibleInterface* CardImageAccessible::factory(const QString& class_name, QObject* object) {

@@ -1,6 +1,8 @@
 // What a screen reader learns of a card image: a card of the human's hand is
-// a focusable list item that can be picked, with the selected state while it
-// is picked; any other card image is a picture. The name is the card's name.
+// a focusable list item of the hand that can be picked, with the selected
+// state and the description "picked" while it is picked, so that it says so
+// whenever it takes the focus; any other card image is a picture in its
+// seat's group or the centre. The name is the card's name.
 #pragma once
 
 #include <QAccessibleWidget>
@@ -17,6 +19,9 @@ class CardImageAccessible : public QAccessibleWidget {
   QAccessible::State state() const override;
   QStringList actionNames() const override;
   void doAction(const QString& action_name) override;
+  QString text(QAccessible::Text t) const override;
+  // The card's seat or the centre, as the reader groups the table.
+  QAccessibleInterface* parent() const override;
 
   // Registered with QAccessible once, by the first card image.
   static QAccessibleInterface* factory(const QString& class_name, QObject* object);

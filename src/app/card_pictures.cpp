@@ -98,17 +98,6 @@ void draw_marks(QImage& rendered, const TCard& card) {
   });
 }
 
-QString card_name(const TCard& card) {
-  static constexpr std::array<const char*, 13> values = {"Three", "Four", "Five", "Six",  "Seven",
-                                                         "Eight", "Nine", "Ten",  "Jack", "Queen",
-                                                         "King",  "Ace",  "Two"};
-  static constexpr std::array<const char*, 4> suits = {"diamonds", "clubs", "hearts", "spades"};
-  if (!is_real_card(card)) return {};
-  return QStringLiteral("%1 of %2")
-      .arg(QLatin1String(values[static_cast<std::size_t>(card.value - kLowestValue)]),
-           QLatin1String(suits[static_cast<std::size_t>(card.suit - 1)]));
-}
-
 QString face_down_name() {
   return QStringLiteral("Face-down card");
 }

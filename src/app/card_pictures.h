@@ -56,8 +56,6 @@ QImage render_picture(const CardPicture& picture, qreal ratio, QSize device_size
 // Draws the card's marks onto a rendered picture, at its ratio.
 void draw_marks(QImage& rendered, const TCard& card);
 
-// "Seven of hearts".
-QString card_name(const TCard& card);
 QString face_down_name();
 
 }  // namespace quillmoor

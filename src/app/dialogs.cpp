@@ -19,10 +19,11 @@ QString displayed(const QString& text) {
 
 }  // namespace
 
-void QtDialogs::show_message(QWidget* parent, const QString& text) {
+void QtDialogs::show_message(QWidget* parent, const QString& text, const QString& reason) {
   QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), displayed(text),
                   QMessageBox::Ok, parent);
   share_button_icons(box);
+  box.setAccessibleDescription(reason);
   box.exec();
 }
 

@@ -1,22 +1,14 @@
-// The tooltips of the buttons: what each does and the keys that press it.
-// The README's key list says the same.
+// The tooltips of the buttons: what each does, in a few words, and its key.
+// The README and quillmoor(6) list every key.
 #pragma once
 
 namespace quillmoor::key_help {
 
-inline constexpr char kStartPlay[] =
-    "Deal a new game. Keys: Space or Enter; Tab moves to the next button.";
-inline constexpr char kHelp[] =
-    "How to send a bug report. Keys: Space or Enter; Tab moves to the next button.";
-inline constexpr char kHallOfFame[] = "Not available in this version.";
-inline constexpr char kPlay[] =
-    "Play the picked cards. Keys: Enter, here or in your hand. In your hand Left, Right, Home "
-    "and End move between the cards, Space picks or unpicks one, Escape unpicks all; Tab moves "
-    "between your hand and the buttons.";
-inline constexpr char kPass[] =
-    "Let the turn go by. Keys: P anywhere on the table, "
-    "or Enter on this button.";
-inline constexpr char kContinue[] =
-    "Let the next seat move. Keys: C anywhere on the table, or Enter on this button.";
+inline constexpr char kStartPlay[] = "Deal a new game (Enter)";
+inline constexpr char kHelp[] = "How to send a bug report (Enter)";
+inline constexpr char kHallOfFame[] = "Not available in this version";
+inline constexpr char kPlay[] = "Play the picked cards (Enter)";
+inline constexpr char kPass[] = "Let the turn go by (P)";
+inline constexpr char kContinue[] = "Let the next seat move (C)";
 
 }  // namespace quillmoor::key_help

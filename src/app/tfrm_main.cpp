@@ -80,6 +80,7 @@ TfrmMain::TfrmMain(RandomSource& random, Dialogs& dialogs, QWidget* parent)
   create_main_menu_panel();
   create_play_panel();
   create_menu();
+  reader_ = new TableReader(*this);
   FormCreate();
 }
 
@@ -221,6 +222,11 @@ void TfrmMain::fit_outer_size() {
 }
 
 void TfrmMain::update_menus() {
+  update_panels();
+  reader_->update();
+}
+
+void TfrmMain::update_panels() {
   switch (game_.state().game_mode) {
     case 0:
       grpMainMenu_->show();
@@ -248,7 +254,8 @@ void TfrmMain::update_playmenu() {
 }
 
 void TfrmMain::show_message(const std::string& text) {
-  dialogs_.show_message(this, QString::fromStdString(text));
+  dialogs_.show_message(this, QString::fromStdString(text),
+                        QString::fromStdString(game_.refusal_reason()));
 }
 
 // Start Play is hidden during a game; this keeps any input that might still

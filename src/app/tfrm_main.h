@@ -10,6 +10,7 @@
 #include "app/card_image.h"
 #include "app/dialogs.h"
 #include "app/focus_mark.h"
+#include "app/table_reader.h"
 #include "game/game.h"
 #include "game/game_display.h"
 #include "game/random_source.h"
@@ -80,6 +81,7 @@ class TfrmMain : public QMainWindow, public GameDisplay {
   void FormCreate();
   void make_control_arrays();
   void fit_outer_size();
+  void update_panels();
   void draw_centre();
   static void mark_to_move(QLabel* name_label, bool to_move);
 
@@ -91,8 +93,10 @@ class TfrmMain : public QMainWindow, public GameDisplay {
     if (command_running_) return;
     command_running_ = true;
     const bool humans_turn = human_to_move();
+    reader_->before_command();
     command();
     command_running_ = false;
+    reader_->after_command();
     place_focus(human_to_move() != humans_turn);
   }
   bool human_to_move() const;
@@ -107,6 +111,7 @@ class TfrmMain : public QMainWindow, public GameDisplay {
   int held_slot_from(int slot, int step) const;
   int hand_slot_to_focus() const;
   void update_focus_mark();
+  void show_tip_above(QPushButton* button);
 
   Game game_;
   Dialogs& dialogs_;
@@ -133,6 +138,7 @@ class TfrmMain : public QMainWindow, public GameDisplay {
   // focus back there, or at the nearest card still held.
   int hand_slot_ = 1;
   FocusMark* focus_mark_ = nullptr;
+  TableReader* reader_ = nullptr;
 
   OneBased<CardImage*, kCardImages> card_images_;
   OneBased<CardImage*, kMaxSetSize> table_images_;

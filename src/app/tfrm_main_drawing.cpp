@@ -6,6 +6,7 @@
 #include "app/card_pictures.h"
 #include "app/tfrm_main.h"
 #include "game/status_lines.h"
+#include "game/table_words.h"
 
 namespace quillmoor {
 
@@ -33,6 +34,7 @@ void TfrmMain::update_play_screen(int seat, int slot) {
   calc_card_areas(seat);
   draw_cards(seat, slot);
   display_info();
+  reader_->update();
 }
 
 void TfrmMain::draw_cards(int seat, int slot) {
@@ -50,7 +52,7 @@ void TfrmMain::draw_cards(int seat, int slot) {
     if (player.painted) continue;
     if (player.is_human || s.cheat_mode) {
       image->set_picture(face_picture(image->size(), card));
-      image->setAccessibleName(card_name(card));
+      image->setAccessibleName(QString::fromStdString(card_name(card)));
     } else {
       image->set_picture(back_picture(image->size()));
       image->setAccessibleName(face_down_name());
@@ -77,7 +79,7 @@ void TfrmMain::draw_centre() {
     // game) still needs a card to draw the marks on.
     if (image->content().size.isEmpty()) image->set_picture(blank_picture());
     image->add_marks(s.sel[i]);
-    image->setAccessibleName(card_name(s.sel[i]));
+    image->setAccessibleName(QString::fromStdString(card_name(s.sel[i])));
   }
   game_.note_centre_shown();
 }

@@ -1,8 +1,10 @@
 // The keyboard on the table: where the focus may be, the keys of the hand and
 // of the play buttons, and the focus mark. Keys lead to the same handlers as
 // clicks.
+#include <QApplication>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QToolTip>
 
 #include "app/key_repeats.h"
 #include "app/tfrm_main.h"
@@ -11,6 +13,8 @@
 namespace quillmoor {
 
 namespace {
+
+constexpr int kTipGap = 2;
 
 bool has_command_modifier(const QKeyEvent* key) {
   return (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier)) != 0;
@@ -137,6 +141,12 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
       break;
     case QEvent::KeyPress:
       return table_key(watched, static_cast<QKeyEvent*>(event));
+    case QEvent::ToolTip:
+      if (auto* button = qobject_cast<QPushButton*>(watched)) {
+        show_tip_above(button);
+        return true;
+      }
+      break;
     default:
       break;
   }
@@ -202,6 +212,18 @@ bool TfrmMain::table_key(QObject* watched, const QKeyEvent* key) {
   if (to != 0) hand_card(to)->setFocus(Qt::OtherFocusReason);
   update_focus_mark();
   return true;
+}
+
+// A tooltip shows above its button, where it covers neither the button nor
+// the hand below the play buttons. Qt places a tip below the mouse pointer,
+// so it is moved once shown.
+void TfrmMain::show_tip_above(QPushButton* button) {
+  if (button->toolTip().isEmpty()) return;
+  const QPoint top = button->mapToGlobal(QPoint(0, 0));
+  QToolTip::showText(top, button->toolTip(), button);
+  for (QWidget* tip : QApplication::topLevelWidgets())
+    if (tip->objectName() == QLatin1String("qtooltip_label") && tip->isVisible())
+      tip->move(top.x(), top.y() - tip->height() - kTipGap);
 }
 
 // The mark frames the part of the focused card that shows: its first step

@@ -147,6 +147,7 @@ void TfrmMain::hide_table() {
   for (CardImage* image : table_images_) image->hide();
   for (AutoSizeLabel* label : name_labels_) label->hide();
   for (AutoSizeLabel* label : info_labels_) label->hide();
+  reader_->update();
 }
 
 }  // namespace quillmoor

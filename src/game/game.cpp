@@ -6,6 +6,7 @@
 #include <array>
 
 #include "rules.h"
+#include "table_words.h"
 #include "texts.h"
 
 namespace quillmoor {
@@ -53,7 +54,7 @@ bool Game::check_human_play() {
   if (s_.pile_count == 0 && !is_lowest_card(s_.sel[1])) legal = false;
 
   if (!legal) {
-    display_.show_message(std::string(texts::kErrorEncountered) + reason);
+    refuse(std::string(texts::kErrorEncountered) + reason, why_refused(kind, control));
     // The centre is drawn from sel: show the set to beat again.
     if (s_.pile_count > 0) s_.sel = s_.table_set;
   } else {
@@ -63,6 +64,30 @@ bool Game::check_human_play() {
   }
   check_for_win(s_.cur_player);
   return legal;
+}
+
+void Game::refuse(const std::string& message, std::string reason) {
+  refusal_ = std::move(reason);
+  display_.show_message(message);
+  refusal_.clear();
+}
+
+// The first rule that the set in sel[1..sel_count] breaks, in plain words.
+std::string Game::why_refused(int kind, bool control) const {
+  const int n = s_.sel_count;
+  if (n == 0) return "No card is picked";
+  if (kind == no_kind) return "These cards do not make a set";
+  if (s_.pile_count == 0 && !is_lowest_card(s_.sel[1]))
+    return "The first set must hold the " + card_name(make_card(kLowestValue, 1));
+  if (!control && !beats_table(kind, s_.sel, s_.table_kind, s_.table_set)) {
+    if (kind == s_.table_kind) return "It does not beat the " + set_words(kind, s_.table_set);
+    if (kind >= straight && s_.table_kind >= straight)
+      return "A " + kind_words(kind) + " does not beat a " + kind_words(s_.table_kind);
+    return "A " + kind_words(kind) + " cannot be laid on a " + kind_words(s_.table_kind);
+  }
+  const TCard& highest = s_.players[s_.cur_player].cards[find_largest_card(s_.cur_player)];
+  return std::string(texts::kPlayer) + seat_digit(next_player()) +
+         " has one card left, so a single must be your highest card, the " + card_name(highest);
 }
 
 void Game::lay_set(int seat, CardSet cards, int n) {

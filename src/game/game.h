@@ -51,6 +51,9 @@ class Game {
   // The rules. check_human_play judges and commits sel[1..sel_count] for the
   // current seat; a refusal shows its message and changes nothing else.
   bool check_human_play();
+  // While the message of a refused play or pass is shown, its reason in
+  // plain words ("No card is picked"); empty at any other time.
+  const std::string& refusal_reason() const { return refusal_; }
   void check_for_win(int seat);
 
   // The turn.
@@ -100,6 +103,9 @@ class Game {
   void lay_set(int seat, OneBased<TCard, kMaxSetSize> cards, int n);
   void log_pass(int seat) { s_.pass_log += seat_digit(seat); }
   bool pass_allowed() const;
+  std::string why_refused(int kind, bool control) const;
+  std::string why_no_pass() const;
+  void refuse(const std::string& message, std::string reason);
   bool human_to_move() const;
 
   GameState s_;
@@ -111,6 +117,7 @@ class Game {
   GameDisplay& display_;
   RandomSource& random_;
   GameOptions options_;
+  std::string refusal_;
 };
 
 }  // namespace quillmoor

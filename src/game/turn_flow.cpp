@@ -1,6 +1,7 @@
 // Start Play and the commands of the table: card clicks, Play, Pass, Continue.
 #include "computer_turn.h"
 #include "game.h"
+#include "table_words.h"
 #include "texts.h"
 
 namespace quillmoor {
@@ -79,7 +80,7 @@ bool Game::human_play() {
   // sel holds five cards; a larger selection is refused before it is copied.
   if (selected > kMaxSetSize) {
     reset_selected(seat);
-    display_.show_message(std::string(texts::kErrorEncountered));
+    refuse(std::string(texts::kErrorEncountered), "More than five cards are picked");
     display_.update_play_screen(seat, 0);
     return false;
   }
@@ -117,6 +118,13 @@ bool Game::pass_allowed() const {
   return s_.pass_count < 3;
 }
 
+std::string Game::why_no_pass() const {
+  if (s_.pass_count == 3) return "You have control, so you must lay a set";
+  const TCard& highest = s_.players[s_.cur_player].cards[find_largest_card(s_.cur_player)];
+  return std::string(texts::kPlayer) + seat_digit(next_player()) + " has one card left and your " +
+         card_name(highest) + " beats it and the table, so you may not pass";
+}
+
 bool Game::human_pass() {
   if (!human_to_move()) return false;
   const bool allowed = pass_allowed();
@@ -129,7 +137,7 @@ bool Game::human_pass() {
   if (allowed)
     s_.cur_player = next_player();
   else
-    display_.show_message(std::string(texts::kCannotPass));
+    refuse(std::string(texts::kCannotPass), why_no_pass());
   display_.update_play_screen(seat, 0);
   return allowed;
 }

@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 
+#include "game/table_words.h"
 #include "picture_checks.h"
 #include "window_fixture.h"
 
@@ -53,17 +54,6 @@ TEST_F(CardPicturesTest, ScreenReaderHearsTheCardsItCanSee) {
   EXPECT_EQ(accessible_name(window->table_image(1)), "Three of hearts");
 }
 
-TEST_F(CardPicturesTest, CardNamesCoverEveryValueAndSuit) {
-  const char* values[] = {"Three", "Four", "Five",  "Six",  "Seven", "Eight", "Nine",
-                          "Ten",   "Jack", "Queen", "King", "Ace",   "Two"};
-  const char* suits[] = {"diamonds", "clubs", "hearts", "spades"};
-  for (int v = 3; v <= 15; ++v)
-    for (int s = 1; s <= 4; ++s)
-      EXPECT_EQ(card_name(make_card(v, s)),
-                QStringLiteral("%1 of %2")
-                    .arg(QLatin1String(values[v - 3]), QLatin1String(suits[s - 1])));
-}
-
 TEST_F(CardPicturesTest, CentreShowsTheFacesOfTheSetOnTheTable) {
   load({{"3/2", "4/2", "6/2", "5/1"}, "13/1 13/4", pair, 0, "", kHumanSeat});
   const TCard pair_cards[] = {make_card(13, 1), make_card(13, 4)};
@@ -110,7 +100,8 @@ TEST_F(CardPicturesTest, CheatModeTurnsTheComputerHandsFaceUpAndBack) {
       const std::string what = "seat " + std::to_string(seat) + " slot " + std::to_string(j);
       expect_face(card(seat, j)->picture(), seat == 2 ? QSize(53, 75) : QSize(75, 53),
                   state().players[seat].cards[j], what);
-      EXPECT_EQ(accessible_name(card(seat, j)), card_name(state().players[seat].cards[j]));
+      EXPECT_EQ(accessible_name(card(seat, j)),
+                QString::fromStdString(card_name(state().players[seat].cards[j])));
     }
 
   toggle_cheat_mode();

@@ -3,6 +3,7 @@
 // drawn from the art of the screen's ratio, and ratios between whole numbers.
 #include "app/card_pictures.h"
 #include "app/glyph_list.h"
+#include "game/table_words.h"
 #include "picture_checks.h"
 #include "window_fixture.h"
 
@@ -19,7 +20,7 @@ std::vector<TCard> whole_deck() {
 }
 
 std::string name_of(const TCard& c, qreal ratio) {
-  return card_name(c).toStdString() + " at " + std::to_string(ratio);
+  return card_name(c) + " at " + std::to_string(ratio);
 }
 
 class DevicePixelPicturesTest : public WindowTest {

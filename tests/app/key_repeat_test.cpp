@@ -129,7 +129,7 @@ TEST(KeyRepeatBoxTest, AMessageBoxClosesOnlyOnAFreshPress) {
     closed_by_fresh_press = box.isNull() || !box->isVisible();
     if (!closed_by_fresh_press) box->done(0);
   });
-  dialogs.show_message(nullptr, QStringLiteral("Error encountered!"));
+  dialogs.show_message(nullptr, QStringLiteral("Error encountered!"), {});
   qApp->removeEventFilter(&filter);
   EXPECT_TRUE(open_through_repeats) << "a repeat closed the box";
   EXPECT_TRUE(closed_by_fresh_press);

@@ -19,6 +19,7 @@ struct SeenBox {
   QString text;
   QMessageBox::Icon icon = QMessageBox::NoIcon;
   QMessageBox::StandardButtons buttons;
+  QString description;
 };
 
 // Presses 'answer' on the next message box to open and notes what it showed.
@@ -26,7 +27,7 @@ void answer_next_box(QMessageBox::StandardButton answer, SeenBox& seen) {
   QTimer::singleShot(0, [answer, &seen] {
     auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
     ASSERT_NE(box, nullptr) << "no message box open";
-    seen = {box->text(), box->icon(), box->standardButtons()};
+    seen = {box->text(), box->icon(), box->standardButtons(), box->accessibleDescription()};
     box->button(answer)->click();
   });
 }
@@ -35,10 +36,22 @@ TEST(QtDialogsTest, MessageBoxHasOneOkButtonAndShowsTheTextLineByLine) {
   QtDialogs dialogs;
   SeenBox seen;
   answer_next_box(QMessageBox::Ok, seen);
-  dialogs.show_message(nullptr, QStringLiteral("first\rsecond"));
+  dialogs.show_message(nullptr, QStringLiteral("first\rsecond"), {});
   EXPECT_EQ(seen.text, "first\nsecond");
   EXPECT_EQ(seen.buttons, QMessageBox::Ok);
   EXPECT_EQ(seen.icon, QMessageBox::NoIcon);
+  EXPECT_EQ(seen.description, "");
+}
+
+// A refusal's box shows its fixed text and tells a reader the reason.
+TEST(QtDialogsTest, ARefusalsBoxDescribesItsReason) {
+  QtDialogs dialogs;
+  SeenBox seen;
+  answer_next_box(QMessageBox::Ok, seen);
+  dialogs.show_message(nullptr, QStringLiteral("Error encountered!"),
+                       QStringLiteral("No card is picked"));
+  EXPECT_EQ(seen.text, "Error encountered!");
+  EXPECT_EQ(seen.description, "No card is picked");
 }
 
 TEST(QtDialogsTest, QuestionIsAnInformationBoxWithYesAndNo) {
@@ -87,7 +100,7 @@ class ButtonIconsTest : public ::testing::Test {
     if (question)
       dialogs.ask_yes_no(nullptr, QStringLiteral("copy?"));
     else
-      dialogs.show_message(nullptr, QStringLiteral("Error encountered!"));
+      dialogs.show_message(nullptr, QStringLiteral("Error encountered!"), {});
     return keys;
   }
 

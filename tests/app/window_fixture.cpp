@@ -1,16 +1,18 @@
 #include "window_fixture.h"
 
+#include <QtTest/qtestspontaneevent.h>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
-#include <QtTest/qtestspontaneevent.h>
 
 #include "game/recording_display.h"
 
 namespace quillmoor::testing {
 
-void ScriptedDialogs::show_message(QWidget*, const QString& text) {
+void ScriptedDialogs::show_message(QWidget*, const QString& text, const QString& reason) {
   messages.push_back(text);
+  reasons.push_back(reason);
   if (while_open) while_open();
 }
 

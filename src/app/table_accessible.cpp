@@ -1,0 +1,130 @@
+#include "app/table_accessible.h"
+
+#include <QMainWindow>
+
+#include "app/table_reader.h"
+
+namespace quillmoor {
+
+namespace {
+
+int index_in(const QList<QObject*>& children, const QAccessibleInterface* child) {
+  return child == nullptr ? -1 : static_cast<int>(children.indexOf(child->object()));
+}
+
+QAccessibleInterface* at(const QList<QObject*>& children, int index) {
+  if (index < 0 || index >= children.size()) return nullptr;
+  return QAccessible::queryAccessibleInterface(children[index]);
+}
+
+}  // namespace
+
+TableAccessible::TableAccessible(QWidget* area) : QAccessibleWidget(area, QAccessible::Client) {}
+
+QList<QObject*> TableAccessible::children() const {
+  const TableReader* reader = TableReader::of(widget());
+  return reader != nullptr ? reader->children_of(widget()) : QList<QObject*>();
+}
+
+QString TableAccessible::text(QAccessible::Text t) const {
+  const TableReader* reader = TableReader::of(widget());
+  if (t == QAccessible::Name && reader != nullptr) return reader->table_name();
+  return QAccessibleWidget::text(t);
+}
+
+int TableAccessible::childCount() const {
+  return static_cast<int>(children().size());
+}
+
+QAccessibleInterface* TableAccessible::child(int index) const {
+  return at(children(), index);
+}
+
+int TableAccessible::indexOfChild(const QAccessibleInterface* child) const {
+  return index_in(children(), child);
+}
+
+TableGroupAccessible::TableGroupAccessible(TableGroup* group) : QAccessibleObject(group) {}
+
+TableGroup* TableGroupAccessible::group() const {
+  return static_cast<TableGroup*>(object());
+}
+
+TableReader* TableGroupAccessible::reader() const {
+  return static_cast<TableReader*>(group()->parent());
+}
+
+QList<QObject*> TableGroupAccessible::children() const {
+  return reader()->children_of(group());
+}
+
+QAccessible::Role TableGroupAccessible::role() const {
+  return reader()->is_hand(group()) ? QAccessible::List : QAccessible::Grouping;
+}
+
+QAccessible::State TableGroupAccessible::state() const {
+  QAccessible::State state;
+  if (!reader()->shown(group())) state.invisible = true;
+  return state;
+}
+
+QString TableGroupAccessible::text(QAccessible::Text t) const {
+  switch (t) {
+    case QAccessible::Name:
+      return reader()->name_of(group());
+    case QAccessible::Description:
+      return reader()->description_of(group());
+    default:
+      return {};
+  }
+}
+
+QRect TableGroupAccessible::rect() const {
+  return reader()->area_of(group());
+}
+
+QWindow* TableGroupAccessible::window() const {
+  return reader()->table_area()->window()->windowHandle();
+}
+
+QAccessibleInterface* TableGroupAccessible::parent() const {
+  return QAccessible::queryAccessibleInterface(reader()->table_area());
+}
+
+int TableGroupAccessible::childCount() const {
+  return static_cast<int>(children().size());
+}
+
+QAccessibleInterface* TableGroupAccessible::child(int index) const {
+  return at(children(), index);
+}
+
+int TableGroupAccessible::indexOfChild(const QAccessibleInterface* child) const {
+  return index_in(children(), child);
+}
+
+QAccessibleInterface* TableGroupAccessible::childAt(int x, int y) const {
+  const QList<QObject*> cards = children();
+  // Later cards lie over earlier ones.
+  for (auto it = cards.crbegin(); it != cards.crend(); ++it) {
+    QAccessibleInterface* card = QAccessible::queryAccessibleInterface(*it);
+    if (card != nullptr && card->rect().contains(x, y)) return card;
+  }
+  return nullptr;
+}
+
+QAccessibleInterface* table_accessible_factory(const QString& class_name, QObject* object) {
+  if (class_name == QLatin1String(TableGroup::staticMetaObject.className()))
+    return new TableGroupAccessible(static_cast<TableGroup*>(object));
+  // The table area is the main window's central widget, a plain QWidget.
+  if (class_name != QLatin1String("QWidget") || !object->isWidgetType()) return nullptr;
+  auto* widget = static_cast<QWidget*>(object);
+  auto* window = qobject_cast<QMainWindow*>(widget->parentWidget());
+  if (window == nullptr || window->centralWidget() != widget ||
+      window->findChild<TableReader*>(QStringLiteral("table_reader"), Qt::FindDirectChildrenOnly) ==
+          nullptr)
+    return nullptr;
+  return new TableAccessible(widget);
+}
+
+}  // namespace quillmoor

@@ -1,0 +1,52 @@
+// The accessible objects of the table that are not plain widgets: the table
+// area, whose children are what TableReader says shows, and the seat, hand
+// and centre groups, which have no widget of their own.
+#pragma once
+
+#include <QAccessibleObject>
+#include <QAccessibleWidget>
+
+namespace quillmoor {
+
+class TableGroup;
+class TableReader;
+
+class TableAccessible : public QAccessibleWidget {
+ public:
+  explicit TableAccessible(QWidget* area);
+
+  QString text(QAccessible::Text t) const override;
+  int childCount() const override;
+  QAccessibleInterface* child(int index) const override;
+  int indexOfChild(const QAccessibleInterface* child) const override;
+
+ private:
+  QList<QObject*> children() const;
+};
+
+class TableGroupAccessible : public QAccessibleObject {
+ public:
+  explicit TableGroupAccessible(TableGroup* group);
+
+  QAccessible::Role role() const override;
+  QAccessible::State state() const override;
+  QString text(QAccessible::Text t) const override;
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override;
+  QWindow* window() const override;
+  QAccessibleInterface* parent() const override;
+  int childCount() const override;
+  QAccessibleInterface* child(int index) const override;
+  int indexOfChild(const QAccessibleInterface* child) const override;
+  QAccessibleInterface* childAt(int x, int y) const override;
+
+ private:
+  TableGroup* group() const;
+  TableReader* reader() const;
+  QList<QObject*> children() const;
+};
+
+// Gives the table area and the groups their interfaces; installed once.
+QAccessibleInterface* table_accessible_factory(const QString& class_name, QObject* object);
+
+}  // namespace quillmoor

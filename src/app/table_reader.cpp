@@ -1,0 +1,233 @@
+#include "app/table_reader.h"
+
+#include <QAccessible>
+#include <QFrame>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+
+#include "app/table_accessible.h"
+#include "app/tfrm_main.h"
+#include "game/rules.h"
+#include "game/table_words.h"
+#include "game/texts.h"
+
+namespace quillmoor {
+
+namespace {
+
+QString text_of(const std::string& words) {
+  return QString::fromStdString(words);
+}
+
+bool shows(const QWidget* widget, const QWidget* within) {
+  return widget->isVisibleTo(within);
+}
+
+}  // namespace
+
+TableReader::TableReader(TfrmMain& window) : QObject(&window), window_(window) {
+  setObjectName(QStringLiteral("table_reader"));
+  static const bool installed = [] {
+    QAccessible::installFactory(&table_accessible_factory);
+    return true;
+  }();
+  Q_UNUSED(installed);
+  for (int seat = 0; seat <= kSeats; ++seat) {
+    groups_[static_cast<std::size_t>(seat)] = new TableGroup(seat, this);
+    groups_[static_cast<std::size_t>(seat)]->setObjectName(
+        seat == 0 ? QStringLiteral("table_group_centre")
+                  : QStringLiteral("table_group_%1").arg(seat));
+  }
+  butCont_ = window.findChild<QPushButton*>(QStringLiteral("butCont"));
+  const std::array<std::pair<const char*, const char*>, 3> panels = {
+      {{"pnlTitle", "Title"}, {"grpMainMenu", "Main menu"}, {"grpPlayMenu", "Play buttons"}}};
+  for (std::size_t i = 0; i < panels.size(); ++i) {
+    panels_[i] = window.findChild<QFrame*>(QLatin1String(panels[i].first));
+    panels_[i]->setAccessibleName(QLatin1String(panels[i].second));
+  }
+  window.menuBar()->setAccessibleName(QStringLiteral("Menu"));
+  for (QMenu* menu : window.menuBar()->findChildren<QMenu*>())
+    menu->setAccessibleName(menu->title().remove(QLatin1Char('&')));
+}
+
+TableReader* TableReader::of(const QWidget* widget) {
+  const QWidget* top = widget->window();
+  return top->findChild<TableReader*>(QStringLiteral("table_reader"), Qt::FindDirectChildrenOnly);
+}
+
+QWidget* TableReader::table_area() const {
+  return window_.centralWidget();
+}
+
+bool TableReader::is_hand(const TableGroup* group) const {
+  return group->seat() != 0 && window_.game().player(group->seat()).is_human;
+}
+
+bool TableReader::shown(const TableGroup*) const {
+  return window_.game().state().game_mode == 1;
+}
+
+QList<QObject*> TableReader::children_of(const QObject* container) const {
+  QList<QObject*> children;
+  const QWidget* area = table_area();
+  auto add = [&](QWidget* widget) {
+    if (shows(widget, area)) children << widget;
+  };
+  const GameState& s = window_.game().state();
+  if (container == area) {
+    if (s.game_mode != 1) {
+      add(panels_[0]);
+      add(panels_[1]);
+      return children;
+    }
+    // Around the table from the left, the status lines just before the
+    // centre they end on, and the human's seat last.
+    for (int seat = 1; seat <= kSeats; ++seat) {
+      if (s.players[seat].is_human) continue;
+      add(window_.name_label(seat));
+      children << groups_[static_cast<std::size_t>(seat)];
+    }
+    for (int line : {2, 1})
+      if (!window_.info_label(line)->text().isEmpty()) add(window_.info_label(line));
+    children << groups_[0];
+    add(panels_[2]);
+    for (int seat = 1; seat <= kSeats; ++seat) {
+      if (!s.players[seat].is_human) continue;
+      add(window_.name_label(seat));
+      children << groups_[static_cast<std::size_t>(seat)];
+    }
+    return children;
+  }
+  const auto* group = qobject_cast<const TableGroup*>(container);
+  if (group == nullptr || !shown(group)) return children;
+  if (group->seat() == 0) {
+    for (int i = 1; i <= kMaxSetSize; ++i) add(window_.table_image(i));
+    return children;
+  }
+  // A computer seat's cards are face down, and say nothing, unless cheat
+  // mode shows them.
+  if (!is_hand(group) && !s.cheat_mode) return children;
+  for (int slot = 1; slot <= kSlots; ++slot)
+    add(window_.card_image(kSlots * (group->seat() - 1) + slot));
+  return children;
+}
+
+TableGroup* TableReader::group_of(const QObject* image) const {
+  for (int i = 1; i <= kMaxSetSize; ++i)
+    if (window_.table_image(i) == image) return groups_[0];
+  for (int k = 1; k <= kCardImages; ++k)
+    if (window_.card_image(k) == image)
+      return groups_[static_cast<std::size_t>((k - 1) / kSlots + 1)];
+  return nullptr;
+}
+
+QString TableReader::name_of(const TableGroup* group) const {
+  const GameState& s = window_.game().state();
+  if (group->seat() == 0) return text_of(table_words(s));
+  if (is_hand(group)) return text_of(hand_words(s, group->seat()));
+  return text_of(seat_words(s, group->seat()));
+}
+
+QString TableReader::description_of(const TableGroup* group) const {
+  return is_hand(group) ? text_of(turn_words(window_.game().state())) : QString();
+}
+
+QString TableReader::table_name() const {
+  return window_.game().state().game_mode == 1 ? QStringLiteral("Card table")
+                                               : QStringLiteral("Title screen");
+}
+
+QRect TableReader::area_of(const TableGroup* group) const {
+  QRect area;
+  const QWidget* table = table_area();
+  auto cover = [&](const QWidget* widget) {
+    if (shows(widget, table))
+      area |= QRect(table->mapToGlobal(widget->geometry().topLeft()), widget->size());
+  };
+  if (group->seat() == 0) {
+    for (int i = 1; i <= kMaxSetSize; ++i) cover(window_.table_image(i));
+  } else {
+    for (int slot = 1; slot <= kSlots; ++slot)
+      cover(window_.card_image(kSlots * (group->seat() - 1) + slot));
+  }
+  return area;
+}
+
+void TableReader::before_command() {
+  const GameState& s = window_.game().state();
+  humans_turn_before_ = s.game_mode == 1 && s.players[s.cur_player].is_human;
+  human_played_before_ = humans_turn_before_ ? s.players[s.cur_player].num_played : 0;
+  pile_before_ = s.pile_count;
+}
+
+// What the status lines say of the computer seat to move: the set it laid,
+// or that it passed.
+QString TableReader::computer_move() const {
+  const GameState& s = window_.game().state();
+  if (!s.pass_log.empty() && s.pass_log.back() == seat_digit(s.cur_player))
+    return text_of(std::string(texts::kPlayer) + seat_digit(s.cur_player) +
+                   std::string(texts::kPassed));
+  return window_.info_label(1)->text() + QLatin1Char(' ') +
+         text_of(set_words(s.table_kind, s.table_set));
+}
+
+void TableReader::after_command() {
+  const GameState& s = window_.game().state();
+  QString told;
+  if (s.game_mode == 1 && !s.players[s.cur_player].is_human) {
+    int human = 0;
+    for (int seat = 1; seat <= kSeats; ++seat)
+      if (s.players[seat].is_human) human = seat;
+    if (humans_turn_before_ && human != 0) {
+      const int laid = s.players[human].num_played - human_played_before_;
+      CardSet set{};
+      for (int i = 1; i <= laid && i <= kMaxSetSize; ++i) set[i] = s.pile[pile_before_ + i];
+      told = text_of(laid > 0 ? own_play_words(recognise_kind(set, laid), set) : own_pass_words()) +
+             QLatin1Char(' ');
+    }
+    told += computer_move();
+  }
+  if (butCont_->accessibleDescription() != told) butCont_->setAccessibleDescription(told);
+  update();
+}
+
+void TableReader::tell(QObject* container, Told now) {
+  const std::size_t at =
+      container == table_area()
+          ? 5
+          : static_cast<std::size_t>(static_cast<const TableGroup*>(container)->seat());
+  Told& before = told_[at];
+  for (QObject* gone : before.children)
+    if (!now.children.contains(gone)) {
+      QAccessibleEvent event(gone, QAccessible::ObjectDestroyed);
+      QAccessible::updateAccessibility(&event);
+    }
+  for (QObject* came : now.children)
+    if (!before.children.contains(came)) {
+      QAccessibleEvent event(came, QAccessible::ObjectCreated);
+      QAccessible::updateAccessibility(&event);
+    }
+  if (container != table_area()) {
+    if (now.name != before.name) {
+      QAccessibleEvent event(container, QAccessible::NameChanged);
+      QAccessible::updateAccessibility(&event);
+    }
+    if (now.description != before.description) {
+      QAccessibleEvent event(container, QAccessible::DescriptionChanged);
+      QAccessible::updateAccessibility(&event);
+    }
+  }
+  before = std::move(now);
+}
+
+// Only a reader that listens needs telling; without one the table is read
+// afresh whenever it is asked.
+void TableReader::update() {
+  if (!QAccessible::isActive()) return;
+  tell(table_area(), {children_of(table_area()), table_name(), {}});
+  for (TableGroup* group : groups_)
+    tell(group, {children_of(group), name_of(group), description_of(group)});
+}
+
+}  // namespace quillmoor

@@ -1,0 +1,89 @@
+// What a screen reader finds on the table, and what it is told as the game
+// goes on. The table area shows a reader only what shows on screen, in
+// reading order: each computer seat as a named group with its count (its
+// cards inside in cheat mode), the status lines before the centre, the
+// centre as a group naming the set to beat, the play buttons, and the
+// human's hand as a list of its cards. Nothing hidden or unnamed is offered.
+// After a command, Continue's description says what happened, so that the
+// focus landing on it tells the computer seat's move.
+#pragma once
+
+#include <QList>
+#include <QObject>
+#include <QRect>
+#include <QString>
+#include <array>
+
+class QPushButton;
+class QWidget;
+
+namespace quillmoor {
+
+class TfrmMain;
+
+// A part of the table that a reader sees as one object: a seat's group (the
+// human's seat: the hand's list) or the centre. It has no widget of its
+// own; TableGroupAccessible reads it through the TableReader.
+class TableGroup : public QObject {
+  Q_OBJECT
+ public:
+  // seat 1..4, or 0 for the centre.
+  TableGroup(int seat, QObject* parent) : QObject(parent), seat_(seat) {}
+  int seat() const { return seat_; }
+
+ private:
+  int seat_;
+};
+
+class TableReader : public QObject {
+  Q_OBJECT
+ public:
+  explicit TableReader(TfrmMain& window);
+
+  // The reader of the window a widget is on; null when it has none.
+  static TableReader* of(const QWidget* widget);
+
+  QWidget* table_area() const;
+  // What a reader finds inside the table area or a group, in reading order.
+  QList<QObject*> children_of(const QObject* container) const;
+  // The group a card image belongs to; null for anything else.
+  TableGroup* group_of(const QObject* image) const;
+  QString name_of(const TableGroup* group) const;
+  QString description_of(const TableGroup* group) const;
+  // The table area's own name: "Title screen" or "Card table".
+  QString table_name() const;
+  bool shown(const TableGroup* group) const;
+  // Where the group's cards are, in global coordinates.
+  QRect area_of(const TableGroup* group) const;
+  bool is_hand(const TableGroup* group) const;
+
+  // Called around every command of the table: after it, Continue describes
+  // the move of the computer seat to move, preceded by the human's own Play
+  // or Pass when that command made it.
+  void before_command();
+  void after_command();
+  // After every change of the table: tells a reader which objects came and
+  // went and which names changed.
+  void update();
+
+ private:
+  struct Told {
+    QList<QObject*> children;
+    QString name;
+    QString description;
+  };
+  void tell(QObject* container, Told now);
+  QString computer_move() const;
+
+  TfrmMain& window_;
+  std::array<TableGroup*, 5> groups_{};  // by seat; [0] is the centre
+  QPushButton* butCont_;
+  std::array<QWidget*, 3> panels_{};  // title, main menu, play buttons
+  // What the human had before the command that is running.
+  bool humans_turn_before_ = false;
+  int human_played_before_ = 0;
+  int pile_before_ = 0;
+  std::array<Told, 6> told_;  // by group, [5] the table area
+};
+
+}  // namespace quillmoor
