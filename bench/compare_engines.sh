@@ -21,24 +21,25 @@ core=${CORE:-$(($(nproc) - 1))}
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/lib/setup.sh"
-ensure_packages "${QUILLMOOR_PACKAGES[@]}" util-linux
+ensure_packages "${QUILLMOOR_PACKAGES[@]}" libgtest-dev libbenchmark-dev util-linux
 work="$root/build/compare"
 base_hash=$(git -C "$root" rev-parse --short "$base^{commit}") || die "no commit $base"
 base_tree="$work/base-$base_hash"
 mkdir -p "$work"
 
-build() {  # source dir, build dir, targets...
-  local source=$1 dir=$2
-  shift 2
+# The streams tool is one of the benchmarks, which come with the tests.
+build() {  # source dir, build dir, with tests (ON or OFF), targets...
+  local source=$1 dir=$2 tests=$3
+  shift 3
   cmake -S "$source" -B "$dir" -DCMAKE_BUILD_TYPE=Release -DQUILLMOOR_BUILD_APP=OFF \
-    -DBUILD_TESTING=OFF -DQUILLMOOR_BUILD_BENCHMARKS=ON >/dev/null
+    -DBUILD_TESTING="$tests" >/dev/null
   cmake --build "$dir" -j "$(build_jobs)" --target "$@" >/dev/null
 }
 
 [ -d "$base_tree" ] || git -C "$root" worktree add --detach "$base_tree" "$base_hash" >/dev/null
 echo "building $base_hash in $base_tree and this tree in $work/current"
-build "$base_tree" "$base_tree/build/release" quillmoor-engine
-build "$root" "$work/current" quillmoor-engine quillmoor-engine-streams
+build "$base_tree" "$base_tree/build/release" OFF quillmoor-engine
+build "$root" "$work/current" ON quillmoor-engine quillmoor-engine-streams
 old="$base_tree/build/release/bin/quillmoor-engine"
 new="$work/current/bin/quillmoor-engine"
 
