@@ -13,6 +13,7 @@
 
 #include "app/bug_report.h"
 #include "app/key_help.h"
+#include "app/key_repeats.h"
 #include "app/window_placement.h"
 #include "game/texts.h"
 
@@ -184,7 +185,9 @@ void TfrmMain::FormCreate() {
   for (QWidget* keys : std::initializer_list<QWidget*>{this, butHelp_, butHOF_, butStartPlay_,
                                                        butPlay_, butPass_, butCont_})
     keys->installEventFilter(this);
+  qApp->installEventFilter(new KeyRepeatFilter(this));
   butStartPlay_->setFocus(Qt::OtherFocusReason);
+  show_focus_frame();
 }
 
 // The outer size is that of the frame where the platform draws one. A window
