@@ -13,6 +13,7 @@
 
 #include "app/bug_report.h"
 #include "app/key_help.h"
+#include "app/key_repeats.h"
 #include "app/window_placement.h"
 #include "game/texts.h"
 
@@ -184,7 +185,9 @@ void TfrmMain::FormCreate() {
   for (QWidget* keys : std::initializer_list<QWidget*>{this, butHelp_, butHOF_, butStartPlay_,
                                                        butPlay_, butPass_, butCont_})
     keys->installEventFilter(this);
+  qApp->installEventFilter(new KeyRepeatFilter(this));
   butStartPlay_->setFocus(Qt::OtherFocusReason);
+  show_focus_frame();
 }
 
 // The outer size is that of the frame where the platform draws one. A window
@@ -239,6 +242,9 @@ void TfrmMain::update_playmenu() {
   butPass_->setEnabled(buttons.pass);
   butPlay_->setEnabled(buttons.play);
   butCont_->setEnabled(buttons.cont);
+  // The hand can be picked from only on the human's turn; while a computer
+  // seat moves, its cards neither take the focus nor offer a pick.
+  for (int slot = 1; slot <= kSlots; ++slot) hand_card(slot)->setEnabled(buttons.play);
 }
 
 void TfrmMain::show_message(const std::string& text) {

@@ -122,6 +122,9 @@ std::string Game::consistency_error() const {
     if (gone != p.num_played)
       return "seat " + std::to_string(seat) + ": num_played differs from its gone flags";
     played += gone;
+    for (int j = 1; j <= kSlots; ++j)
+      if (p.gone[j] && p.cards[j].selected)
+        return "seat " + std::to_string(seat) + " has a played card picked";
     for (const TCard& c : p.cards) {
       if (!is_real_card(c)) return "seat " + std::to_string(seat) + " holds no real card";
       ++seen[static_cast<std::size_t>(card_code(c))];
