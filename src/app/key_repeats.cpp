@@ -29,13 +29,24 @@ bool runs_command(int key) {
          key == Qt::Key_P || key == Qt::Key_C || key == Qt::Key_Escape;
 }
 
-KeyRepeatFilter::KeyRepeatFilter(QObject* parent) : QObject(parent) {}
+KeyRepeatFilter::KeyRepeatFilter(QObject* parent) : QObject(parent) {
+  clock_.start();
+}
+
+// Some platforms give key events no time stamp (X through XTest, seen as
+// 0); the filter's own clock, read as the event arrives, stands in for it.
+// A release and the press of a repeat arrive together.
+quint64 KeyRepeatFilter::stamp(const QKeyEvent* key) const {
+  return key->timestamp() != 0 ? key->timestamp()
+                               : static_cast<quint64>(clock_.elapsed()) + 1;
+}
 
 bool KeyRepeatFilter::is_repeat(const QKeyEvent* press) const {
   if (press->isAutoRepeat()) return true;
   const auto released = released_.constFind(press->key());
   if (released == released_.constEnd()) return false;
-  return press->timestamp() >= *released && press->timestamp() - *released < repeat_interval_ms();
+  const quint64 pressed = stamp(press);
+  return pressed >= *released && pressed - *released < repeat_interval_ms();
 }
 
 // A key event goes to the focused widget and then up its parents, through
@@ -44,7 +55,7 @@ bool KeyRepeatFilter::is_repeat(const QKeyEvent* press) const {
 bool KeyRepeatFilter::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::KeyRelease) {
     const auto* key = static_cast<const QKeyEvent*>(event);
-    if (!key->isAutoRepeat()) released_.insert(key->key(), key->timestamp());
+    if (!key->isAutoRepeat()) released_.insert(key->key(), stamp(key));
   } else if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<const QKeyEvent*>(event);
     if ((runs_command(key->key()) || in_dialog(watched)) && is_repeat(key)) return true;

@@ -6,6 +6,7 @@
 // the message box that its first press opened.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QHash>
 #include <QObject>
 
@@ -27,6 +28,9 @@ class KeyRepeatFilter : public QObject {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  quint64 stamp(const QKeyEvent* key) const;
+
+  QElapsedTimer clock_;
   // The time stamp of each key's last release, by key code.
   QHash<int, quint64> released_;
 };

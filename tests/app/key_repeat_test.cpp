@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
+#include <QTest>
 #include <QTimer>
 
 #include "app/key_repeats.h"
@@ -72,6 +73,22 @@ TEST_F(KeyRepeatTest, AFreshPressAfterTheRepeatIntervalActs) {
   send_key(QEvent::KeyPress, Qt::Key_Space, key_clock);
   send_key(QEvent::KeyRelease, Qt::Key_Space, key_clock + 60);
   EXPECT_FALSE(state().players[kHumanSeat].cards[slot].selected);
+}
+
+// X through XTest gives key events no time stamp; their arrival times judge
+// them instead.
+TEST_F(KeyRepeatTest, KeysWithoutTimeStampsAreJudgedByWhenTheyArrive) {
+  start_game_opened_by(kHumanSeat);
+  const int slot = focused_slot();
+  send_key(QEvent::KeyPress, Qt::Key_Space, 0);
+  send_key(QEvent::KeyRelease, Qt::Key_Space, 0);
+  send_key(QEvent::KeyPress, Qt::Key_Space, 0);  // a repeat, arriving with its release
+  send_key(QEvent::KeyRelease, Qt::Key_Space, 0);
+  EXPECT_TRUE(state().players[kHumanSeat].cards[slot].selected);
+  QTest::qWait(200);
+  send_key(QEvent::KeyPress, Qt::Key_Space, 0);
+  send_key(QEvent::KeyRelease, Qt::Key_Space, 0);
+  EXPECT_FALSE(state().players[kHumanSeat].cards[slot].selected) << "a fresh press";
 }
 
 TEST_F(KeyRepeatTest, ArrowsKeepRepeatingWhileHeld) {
