@@ -119,7 +119,7 @@ void TfrmMain::create_title_panel() {
                             QStringLiteral("(proper title graphics coming soon!)"));
   soon->setAlignment(Qt::AlignRight | Qt::AlignTop);
   QLabel* version =
-      make_label(pnlTitle_, "lblVersion", {2, 61, 65, 13}, QStringLiteral("Version 0.31a"));
+      make_label(pnlTitle_, "lblVersion", {2, 61, 65, 13}, QStringLiteral("Version " QUILLMOOR_VERSION));
   for (QLabel* label : {title, soon, version}) widen_to_caption(label);
 }
 

@@ -19,7 +19,7 @@ int Game::next_player() const {
 }
 
 int Game::prev_player() const {
-  return s_.cur_player == 1 ? kSeats : s_.cur_player - 1;
+  return previous_seat(s_.cur_player);
 }
 
 PlayButtons Game::play_buttons() const {
@@ -90,22 +90,29 @@ std::string Game::why_refused(int kind, bool control) const {
          " has one card left, so a single must be your highest card, the " + card_name(highest);
 }
 
-void Game::lay_set(int seat, CardSet cards, int n) {
-  for (int i = 1; i <= n; ++i) {
-    ++s_.pile_count;
-    s_.pile[s_.pile_count] = cards[i];
-    s_.sel[i] = cards[i];
-    s_.table_set[i] = cards[i];
-  }
-  TPlayer& p = s_.players[seat];
-  for (int i = 1; i <= n; ++i) {
-    assert(is_real_card(cards[i]));
-    const int code = card_code(cards[i]);
-    if (!hands_.in_hand_of(seat, code)) continue;
-    p.gone[hands_.slot_of(code)] = true;
-    hands_.take(seat, code);
-  }
-  p.num_played += n;
+void Game::lay_set(int seat, const CardSet& cards, int n) {
+  for (int i = 1; i <= n; ++i) lay_card(seat, i, cards[i]);
+  s_.players[seat].num_played += n;
+}
+
+void Game::lay_set(int seat, const CodeSet& codes, int n) {
+  const TPlayer& p = s_.players[seat];
+  for (int i = 1; i <= n; ++i) lay_card(seat, i, p.cards[hands_.slot_of(codes[i])]);
+  s_.players[seat].num_played += n;
+}
+
+// One card after another: a card's place in the pile, sel and table_set and
+// its gone flag depend on no other card of the set. The card may be sel[i]
+// itself, which then keeps its value.
+void Game::lay_card(int seat, int i, const TCard& card) {
+  assert(is_real_card(card));
+  s_.pile[++s_.pile_count] = card;
+  s_.sel[i] = card;
+  s_.table_set[i] = card;
+  const int code = card_code(card);
+  if (!hands_.in_hand_of(seat, code)) return;
+  s_.players[seat].gone[hands_.slot_of(code)] = true;
+  hands_.take(seat, code);
 }
 
 // Indexed from the source: reading the copy at once would wait for the
