@@ -20,7 +20,7 @@ game="$bin/quillmoor"
 source "$(dirname "$0")/../scripts/lib/setup.sh"
 ensure_packages xvfb
 if [ ! -x "$timer" ] || [ ! -x "$bare" ]; then
-  die "$timer or $bare missing: build $build_dir with QUILLMOOR_BUILD_APP and QUILLMOOR_BUILD_BENCHMARKS ON"
+  die "$timer or $bare missing: build $build_dir with the tests (BUILD_TESTING, the default) and QUILLMOOR_BUILD_APP ON"
 fi
 programs=("$bare")
 if [ -x "$game" ]; then

@@ -1,22 +1,22 @@
 # Shared by the scripts in scripts/, bench/ and docs/: installs the Debian
 # packages they need, only those that are missing.
 
-# What the build and the window need on a fresh Debian 12 (dpkg-dev and
-# file: CPack finds the package's library dependencies with them; libxtst-dev
-# lets the window soak in bench/ send X input).
+# What building and playing need on a fresh Debian 12 (dpkg-dev and file:
+# CPack finds the package's library dependencies with them).
 QUILLMOOR_PACKAGES=(
   cmake g++ make
-  libgtest-dev libbenchmark-dev nlohmann-json3-dev
+  nlohmann-json3-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation
   dpkg-dev file
-  libxtst-dev
 )
 
-# What the tests need besides: the accessibility check reads the program
-# through AT-SPI on a virtual display, with key presses from xdotool;
-# desktop-file-utils checks the packaged desktop entry, groff-base the manual
+# What the tests need besides: GoogleTest, and Google Benchmark and Xtst for
+# the benchmarks built with them (the window soak sends X input); the
+# accessibility check reads the program through AT-SPI on a virtual display,
+# with key presses from xdotool; desktop-file-utils checks the packaged desktop entry, groff-base the manual
 # pages; clang's libFuzzer fuzzes the engine.
 QUILLMOOR_TEST_PACKAGES=(
+  libgtest-dev libbenchmark-dev libxtst-dev
   xvfb xauth dbus-x11 at-spi2-core python3-pyatspi xdotool
   desktop-file-utils groff-base
   clang libclang-rt-14-dev

@@ -28,15 +28,23 @@ QAccessible::State CardImageAccessible::state() const {
   return state;
 }
 
+// A card of the hand can be picked while it shows and the hand is enabled,
+// on the human's turn; a played card is hidden and offers nothing.
+bool CardImageAccessible::is_pickable() const {
+  return is_hand_card() && image()->isVisible() && image()->isEnabled();
+}
+
 // Picking a card is the reader's toggle action; it is the same as a click.
 QStringList CardImageAccessible::actionNames() const {
+  if (!image()->isVisible()) return {};
   QStringList names = QAccessibleWidget::actionNames();
-  if (is_hand_card()) names << toggleAction();
+  if (is_pickable()) names << toggleAction();
   return names;
 }
 
 void CardImageAccessible::doAction(const QString& action_name) {
-  if (action_name == toggleAction() && is_hand_card())
+  if (!actionNames().contains(action_name)) return;
+  if (action_name == toggleAction())
     emit image()->clicked(image()->tag());
   else
     QAccessibleWidget::doAction(action_name);

@@ -24,6 +24,7 @@ class CardImageAccessible : public QAccessibleWidget {
  private:
   CardImage* image() const;
   bool is_hand_card() const;
+  bool is_pickable() const;
 };
 
 }  // namespace quillmoor

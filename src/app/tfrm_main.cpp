@@ -11,6 +11,7 @@
 
 #include "app/bug_report.h"
 #include "app/key_help.h"
+#include "app/key_repeats.h"
 #include "app/window_placement.h"
 #include "game/texts.h"
 
@@ -186,7 +187,9 @@ void TfrmMain::FormCreate() {
   for (QWidget* keys : std::initializer_list<QWidget*>{this, butHelp_, butHOF_, butStartPlay_,
                                                        butPlay_, butPass_, butCont_})
     keys->installEventFilter(this);
+  qApp->installEventFilter(new KeyRepeatFilter(this));
   butStartPlay_->setFocus(Qt::OtherFocusReason);
+  show_focus_frame();
 }
 
 void TfrmMain::update_menus() {
@@ -211,6 +214,9 @@ void TfrmMain::update_playmenu() {
   butPass_->setEnabled(buttons.pass);
   butPlay_->setEnabled(buttons.play);
   butCont_->setEnabled(buttons.cont);
+  // The hand can be picked from only on the human's turn; while a computer
+  // seat moves, its cards neither take the focus nor offer a pick.
+  for (int slot = 1; slot <= kSlots; ++slot) hand_card(slot)->setEnabled(buttons.play);
 }
 
 void TfrmMain::show_message(const std::string& text) {

@@ -99,13 +99,16 @@ class TfrmMain : public QMainWindow, public GameDisplay {
   void run_command(Command command) {
     if (command_running_) return;
     command_running_ = true;
+    const bool humans_turn = human_to_move();
     command();
     command_running_ = false;
-    place_focus();
+    place_focus(human_to_move() != humans_turn);
   }
+  bool human_to_move() const;
   bool table_key(QObject* watched, const QKeyEvent* key);
   void press_if_enabled(QPushButton* button);
-  void place_focus();
+  void place_focus(bool turn_changed = false);
+  void show_focus_frame();
   QWidget* focus_home() const;
   std::vector<QWidget*> focus_stops() const;
   CardImage* hand_card(int slot) const { return card_images_[kSlots * (kHumanSeat - 1) + slot]; }

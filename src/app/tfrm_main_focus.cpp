@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "app/key_repeats.h"
 #include "app/tfrm_main.h"
 #include "game/table_geometry.h"
 
@@ -17,13 +18,6 @@ bool has_command_modifier(const QKeyEvent* key) {
 
 bool is_enter(int key) {
   return key == Qt::Key_Return || key == Qt::Key_Enter;
-}
-
-// Keys that run a command; held down, they run it once, so an Enter held a
-// moment too long on Start Play does not go on to press Play.
-bool runs_command(int key) {
-  return is_enter(key) || key == Qt::Key_Space || key == Qt::Key_P || key == Qt::Key_C ||
-         key == Qt::Key_Escape;
 }
 
 // A button that a key may press and Tab may stop at.
@@ -51,6 +45,12 @@ int TfrmMain::held_slot_from(int slot, int step) const {
 int TfrmMain::hand_slot_to_focus() const {
   const int right = held_slot_from(hand_slot_, 1);
   return right != 0 ? right : held_slot_from(hand_slot_, -1);
+}
+
+bool TfrmMain::human_to_move() const {
+  const GameState& s = game_.state();
+  return s.game_mode == 1 && s.cur_player >= 1 && s.cur_player <= kSeats &&
+         s.players[s.cur_player].is_human;
 }
 
 // The focus belongs to the hand on the human's turn, to Continue on a
@@ -83,13 +83,23 @@ std::vector<QWidget*> TfrmMain::focus_stops() const {
   return stops;
 }
 
-void TfrmMain::place_focus() {
+// After a command the focus goes home when the turn has changed hands, so
+// that it lands where the next input belongs and a reader says what
+// happened; otherwise it stays where it is while that control is usable.
+void TfrmMain::place_focus(bool turn_changed) {
+  show_focus_frame();
   const QWidget* focused = focusWidget();
-  if (focused != nullptr && focused->isVisible() && focused->isEnabled() &&
+  if (!turn_changed && focused != nullptr && focused->isVisible() && focused->isEnabled() &&
       focused->focusPolicy() != Qt::NoFocus)
     return;
   if (QWidget* home = focus_home()) home->setFocus(Qt::OtherFocusReason);
   update_focus_mark();
+}
+
+// Qt's styles frame the focused control only once the focus has moved by
+// keyboard; the table shows it from the first moment, after clicks too.
+void TfrmMain::show_focus_frame() {
+  if (!testAttribute(Qt::WA_KeyboardFocusChange)) setAttribute(Qt::WA_KeyboardFocusChange);
 }
 
 bool TfrmMain::focusNextPrevChild(bool next) {
@@ -120,6 +130,8 @@ void TfrmMain::press_if_enabled(QPushButton* button) {
 bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::FocusIn:
+      show_focus_frame();
+      [[fallthrough]];
     case QEvent::FocusOut:
       if (hand_slot_of(watched) != 0) update_focus_mark();
       break;
@@ -137,7 +149,6 @@ bool TfrmMain::table_key(QObject* watched, const QKeyEvent* key) {
   if (command_running_) return true;
   if (has_command_modifier(key)) return false;
   const int code = key->key();
-  if (key->isAutoRepeat() && runs_command(code)) return true;
   auto* button = qobject_cast<QPushButton*>(watched);
   if (game_.state().game_mode != 1) {
     if (button != nullptr && is_enter(code)) {

@@ -1,5 +1,5 @@
 // The record of one computer turn: the candidate sets of its hand and the set
-// it chose.
+// it chose, and what the analysis that formed the sets read.
 #pragma once
 
 #include <cstdint>
@@ -8,16 +8,42 @@
 
 namespace quillmoor {
 
+// Whether the aces and twos left single are cut off the singles list.
+enum class HoldHigh : std::uint8_t {
+  never,
+  always,
+  // Unless the seat holds a triple, a four or two sets of a five-card kind.
+  unless_strong,
+};
+
+// Everything the analysis of a hand reads, reduced to what can change its
+// result: the cards held and how far the position lets the analysis go. The
+// candidate sets are a function of these fields alone.
+struct AnalysisInputs {
+  // No seat holds every bit: the inputs of a record not yet analysed.
+  CardBits held = ~CardBits{0};
+  bool singles_only = false;
+  // The highest value grouped, and the rule for the high singles; both 0 and
+  // never when only singles are formed, which reads neither.
+  std::int8_t max_group_value = 0;
+  HoldHigh hold_high = HoldHigh::never;
+  friend constexpr bool operator==(const AnalysisInputs&, const AnalysisInputs&) = default;
+};
+
+using CodeSet = OneBased<CardCode, kMaxSetSize>;
+
 struct AnalysisRecord {
   OneBased<std::int32_t, kKindCount> set_count;
   // cand_sets[k][c][j]: the code of card j of the c-th candidate set of kind
   // k (card_of_code gives the card). Only the first set_count[k] sets, and
   // their first set_size(k) cards, mean anything.
-  OneBased<OneBased<OneBased<CardCode, kMaxSetSize>, kSlots>, kKindCount> cand_sets;
-  OneBased<TCard, kMaxSetSize> chosen_set;
+  OneBased<OneBased<CodeSet, kSlots>, kKindCount> cand_sets;
+  CodeSet chosen_set;  // the codes of the set about to be laid
   std::int32_t chosen_kind = no_kind;
   bool next_has_one = false;
   bool opponent_near_out = false;
+  // What set_count and cand_sets were formed from.
+  AnalysisInputs analysed;
 };
 
 }  // namespace quillmoor

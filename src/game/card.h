@@ -68,6 +68,7 @@ struct TPlayer {
   std::int32_t num_played = 0;  // 0..13; 13 means the seat has won
   bool painted = false;         // the hand's pictures are up to date
   std::int32_t strategy = 0;    // the computer player's level, 1..3
+  friend bool operator==(const TPlayer&, const TPlayer&) = default;
 };
 
 }  // namespace quillmoor

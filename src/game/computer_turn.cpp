@@ -8,11 +8,8 @@
 
 namespace quillmoor {
 
-// The record's 17 KB of candidate sets are not cleared: nothing reads a set
-// beyond its kind's count, and a turn writes each set before it counts it.
 ComputerTurn::ComputerTurn(Game& game, int seat)
-    : game_(game), seat_(seat), r_(game.analysis_scratch_) {
-  clear_set_counts();
+    : game_(game), seat_(seat), r_(game.analyses_[seat]) {
   r_.chosen_kind = no_kind;
   r_.next_has_one = false;
   r_.opponent_near_out = false;
@@ -24,25 +21,38 @@ void ComputerTurn::run() {
 }
 
 void ComputerTurn::analyse() {
-  const GameState& s = game_.s_;
-  clear_set_counts();
   game_.update_playmenu();
-  r_.next_has_one = s.players[game_.next_player()].num_played == kSlots - 1;
+  const AnalysisInputs in = inputs();
+  if (in == r_.analysed) return;
+  r_.analysed = in;
+  analyse_inputs(in);
+}
 
-  // With the next seat about to go out on a single, every card must be free to
-  // stop it; so also at level 3 when another seat is nearly out.
-  bool singles_only = r_.next_has_one && s.table_kind == single && s.pass_count != 3;
-  if (!singles_only && level() == 3) {
-    r_.opponent_near_out = false;
+// With the next seat about to go out on a single, every card must be free to
+// stop it; so also at level 3 when another seat is nearly out.
+AnalysisInputs ComputerTurn::inputs() {
+  const GameState& s = game_.s_;
+  r_.next_has_one = s.players[game_.next_player()].num_played == kSlots - 1;
+  AnalysisInputs in;
+  in.held = game_.hands_.held(seat_);
+  in.singles_only = r_.next_has_one && s.table_kind == single && s.pass_count != 3;
+  if (!in.singles_only && level() == 3) {
     for (int i = 1; i <= kSeats; ++i)
       if (i != seat_ && s.players[i].num_played >= 10 && s.players[seat_].num_played < 8)
         r_.opponent_near_out = true;
-    singles_only = r_.opponent_near_out;
+    in.singles_only = r_.opponent_near_out;
   }
-  if (singles_only)
-    find_singles();
-  else
-    full_analysis();
+  if (!in.singles_only) {
+    in.max_group_value = static_cast<std::int8_t>(max_group_value());
+    in.hold_high = hold_high_rule();
+  }
+  return in;
+}
+
+void ComputerTurn::analyse_inputs(const AnalysisInputs& in) {
+  clear_set_counts();
+  singles_ = in.held;
+  if (!in.singles_only) full_analysis(in);
   write_singles_row();
 }
 
@@ -60,9 +70,8 @@ void ComputerTurn::move() {
 // houses and fours plus one, then again from what those left over. When they
 // took no card, the second grouping would find the same groups in the same
 // order, so the first ones stand. Straight flushes are never formed.
-void ComputerTurn::full_analysis() {
-  groupable_ = values_from_to(kLowestValue, max_group_value());
-  find_singles();
+void ComputerTurn::full_analysis(const AnalysisInputs& in) {
+  groupable_ = values_from_to(kLowestValue, in.max_group_value);
   find_groups();
   const CardBits before_joins = singles_;
   join_groups(full_house);
@@ -74,7 +83,7 @@ void ComputerTurn::full_analysis() {
   remove_grouped_cards();
   find_flushes();
   find_straights();
-  hold_high_singles();
+  hold_high_singles(in.hold_high);
 }
 
 int ComputerTurn::level() const {
@@ -102,8 +111,15 @@ int ComputerTurn::max_group_value() const {
   }
 }
 
-const TCard& ComputerTurn::hand_card(int code) const {
-  return game_.s_.players[seat_].cards[game_.hands_.slot_of(code)];
+// Aces and twos are kept back at the higher levels until the game nears its
+// end; level 3 also lets them go when it holds strong sets to play first.
+HoldHigh ComputerTurn::hold_high_rule() const {
+  const GameState& s = game_.s_;
+  const int lvl = level();
+  if (lvl == 1 || s.players[seat_].num_played >= 7) return HoldHigh::never;
+  for (int i = 1; i <= kSeats; ++i)
+    if (i != seat_ && s.players[i].num_played >= 8) return HoldHigh::never;
+  return lvl == 3 ? HoldHigh::unless_strong : HoldHigh::always;
 }
 
 namespace {
@@ -159,10 +175,6 @@ void ComputerTurn::clear_group_counts() {
   r_.set_count[triple] = 0;
   r_.set_count[four] = 0;
   grouped_ = 0;
-}
-
-void ComputerTurn::find_singles() {
-  singles_ = game_.hands_.held(seat_);
 }
 
 // The singles list in ascending card order, every card the analysis left in it.
@@ -285,19 +297,10 @@ void ComputerTurn::find_straights() {
   remove_from_singles(taken);
 }
 
-// Aces and twos are kept back at the higher levels until the game nears its
-// end; level 3 also lets them go when it holds strong sets to play first.
-void ComputerTurn::hold_high_singles() {
-  const GameState& s = game_.s_;
-  const int lvl = level();
-  bool hold_high = lvl != 1;
-  if (hold_high) {
-    if (s.players[seat_].num_played >= 7) hold_high = false;
-    for (int i = 1; i <= kSeats; ++i)
-      if (i != seat_ && s.players[i].num_played >= 8) hold_high = false;
-  }
-  if (lvl == 3) {
-    if (r_.set_count[triple] > 0 || r_.set_count[four] > 0) hold_high = false;
+void ComputerTurn::hold_high_singles(HoldHigh rule) {
+  bool hold_high = rule == HoldHigh::always;
+  if (rule == HoldHigh::unless_strong) {
+    hold_high = r_.set_count[triple] == 0 && r_.set_count[four] == 0;
     for (int k = straight; k <= straight_flush; ++k)
       if (r_.set_count[k] > 1) hold_high = false;
   }
@@ -317,7 +320,7 @@ void ComputerTurn::choose_set_with(const TCard& card) {
       for (int j = 1; j <= size; ++j) {
         if (set[j] != code) continue;
         r_.chosen_kind = k;
-        for (int m = 1; m <= size; ++m) r_.chosen_set[m] = hand_card(set[m]);
+        r_.chosen_set = set;
         return;
       }
     }
@@ -335,22 +338,23 @@ void ComputerTurn::play_lead() {
   GameState& s = game_.s_;
   const TPlayer& p = s.players[seat_];
   // The lowest card still held, or the highest against a seat about to go out.
-  TCard lead_card;
+  int lead = -1;
   for (int i = 1; i <= kSlots; ++i) {
     const int j = r_.next_has_one ? kSlots + 1 - i : i;
     if (!p.gone[j]) {
-      lead_card = p.cards[j];
+      lead = card_code(p.cards[j]);
       break;
     }
   }
+  assert(lead >= 0 && "a seat to move holds a card");
   if (level() == 3)
     for (int k = pair; k <= straight_flush; ++k)
-      if (r_.set_count[k] > 1) lead_card = hand_card(r_.cand_sets[k][1][1]);
-  choose_set_with(lead_card);
+      if (r_.set_count[k] > 1) lead = r_.cand_sets[k][1][1];
+  choose_set_with(card_of_code(lead));
   // An ace or two that the seat holds back stands in no set; it is then led alone.
   if (r_.chosen_kind == no_kind) {
     r_.chosen_kind = single;
-    r_.chosen_set[1] = lead_card;
+    r_.chosen_set[1] = static_cast<CardCode>(lead);
   }
   s.table_kind = r_.chosen_kind;
   s.pass_log.clear();
@@ -365,7 +369,7 @@ bool ComputerTurn::choose_first_beating(int kind, int p) {
   for (int c = 1; c <= count; ++c) {
     const auto& set = r_.cand_sets[kind][c];
     if (set[p] <= table_code) continue;
-    for (int j = 1; j <= set_size(kind); ++j) r_.chosen_set[j] = hand_card(set[j]);
+    r_.chosen_set = set;
     return true;
   }
   return false;
@@ -381,7 +385,7 @@ bool ComputerTurn::choose_first_beating_flush() {
     for (int m = kMaxSetSize; m >= 1 && !beat; --m)
       beat = card_of_code(set[m]).value > s.table_set[m].value;
     if (!beat) continue;
-    for (int j = 1; j <= kMaxSetSize; ++j) r_.chosen_set[j] = hand_card(set[j]);
+    r_.chosen_set = set;
     return true;
   }
   return false;

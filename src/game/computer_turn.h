@@ -1,7 +1,9 @@
 // One computer seat's turn: the analysis of its hand into candidate sets and
 // the one move it makes from them. The object lives for one turn; its
-// analysis record is the game's scratch record, cleared of every count and
-// choice as the turn begins (one turn at a time per game).
+// analysis record is the seat's own record in the game, whose choice is
+// cleared as the turn begins. Its candidate sets are formed anew only when
+// the inputs of the analysis differ from those they were formed from: the
+// turn after a pass, say, finds them standing.
 #pragma once
 
 #include "analysis_record.h"
@@ -18,10 +20,9 @@ class ComputerTurn {
 
   // The whole turn: analyse() then move().
   void run();
-  // Clears the counts, sets the play buttons and analyses as far as the
-  // position asks.
+  // Sets the play buttons and analyses as far as the position asks.
   void analyse();
-  // Opens, leads or follows (or passes) from the analysis.
+  // Opens, leads or follows (or passes) from the analysis that analyse() made.
   void move();
 
   const AnalysisRecord& record() const { return r_; }
@@ -38,19 +39,22 @@ class ComputerTurn {
   // row is written last, from what is left.
   void clear_set_counts();
   void clear_group_counts();
-  void find_singles();
   void remove_from_singles(CardBits cards) { singles_ &= ~cards; }
   void remove_grouped_cards();
-  void hold_high_singles();
+  void hold_high_singles(HoldHigh rule);
   void write_singles_row();
 
-  void full_analysis();
+  // What the analysis reads in this position; notes next_has_one and
+  // opponent_near_out on the way.
+  AnalysisInputs inputs();
+  // Forms the candidate sets from the inputs alone.
+  void analyse_inputs(const AnalysisInputs& in);
+  void full_analysis(const AnalysisInputs& in);
   // The seat's level; anything but 2 or 3 plays as level 1.
   int level() const;
   bool other_seat_has_played_more_than(int count) const;
   int max_group_value() const;
-  // The seat's own record of the card, as its hand holds it.
-  const TCard& hand_card(int code) const;
+  HoldHigh hold_high_rule() const;
 
   void find_groups();
   void join_groups(int kind);

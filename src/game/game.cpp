@@ -65,22 +65,29 @@ bool Game::check_human_play() {
   return legal;
 }
 
-void Game::lay_set(int seat, CardSet cards, int n) {
-  for (int i = 1; i <= n; ++i) {
-    ++s_.pile_count;
-    s_.pile[s_.pile_count] = cards[i];
-    s_.sel[i] = cards[i];
-    s_.table_set[i] = cards[i];
-  }
-  TPlayer& p = s_.players[seat];
-  for (int i = 1; i <= n; ++i) {
-    assert(is_real_card(cards[i]));
-    const int code = card_code(cards[i]);
-    if (!hands_.in_hand_of(seat, code)) continue;
-    p.gone[hands_.slot_of(code)] = true;
-    hands_.take(seat, code);
-  }
-  p.num_played += n;
+void Game::lay_set(int seat, const CardSet& cards, int n) {
+  for (int i = 1; i <= n; ++i) lay_card(seat, i, cards[i]);
+  s_.players[seat].num_played += n;
+}
+
+void Game::lay_set(int seat, const CodeSet& codes, int n) {
+  const TPlayer& p = s_.players[seat];
+  for (int i = 1; i <= n; ++i) lay_card(seat, i, p.cards[hands_.slot_of(codes[i])]);
+  s_.players[seat].num_played += n;
+}
+
+// One card after another: a card's place in the pile, sel and table_set and
+// its gone flag depend on no other card of the set. The card may be sel[i]
+// itself, which then keeps its value.
+void Game::lay_card(int seat, int i, const TCard& card) {
+  assert(is_real_card(card));
+  s_.pile[++s_.pile_count] = card;
+  s_.sel[i] = card;
+  s_.table_set[i] = card;
+  const int code = card_code(card);
+  if (!hands_.in_hand_of(seat, code)) return;
+  s_.players[seat].gone[hands_.slot_of(code)] = true;
+  hands_.take(seat, code);
 }
 
 // Indexed from the source: reading the copy at once would wait for the
@@ -122,6 +129,9 @@ std::string Game::consistency_error() const {
     if (gone != p.num_played)
       return "seat " + std::to_string(seat) + ": num_played differs from its gone flags";
     played += gone;
+    for (int j = 1; j <= kSlots; ++j)
+      if (p.gone[j] && p.cards[j].selected)
+        return "seat " + std::to_string(seat) + " has a played card picked";
     for (const TCard& c : p.cards) {
       if (!is_real_card(c)) return "seat " + std::to_string(seat) + " holds no real card";
       ++seen[static_cast<std::size_t>(card_code(c))];

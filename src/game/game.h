@@ -13,6 +13,7 @@
 #include "game_state.h"
 #include "hand_index.h"
 #include "random_source.h"
+#include "rules.h"
 
 namespace quillmoor {
 
@@ -96,16 +97,20 @@ class Game {
   friend class ComputerTurn;
 
   // The commit shared by the human's and the computer's plays: cards[1..n] go
-  // to the pile, table_set and sel, and leave the seat's hand.
-  void lay_set(int seat, OneBased<TCard, kMaxSetSize> cards, int n);
+  // to the pile, table_set and sel, and leave the seat's hand. The human lays
+  // the records it picked; the computer names its cards by code and lays its
+  // hand's records of them.
+  void lay_set(int seat, const CardSet& cards, int n);
+  void lay_set(int seat, const CodeSet& codes, int n);
+  void lay_card(int seat, int i, const TCard& card);
   void log_pass(int seat) { s_.pass_log += seat_digit(seat); }
   bool pass_allowed() const;
   bool human_to_move() const;
 
   GameState s_;
-  // The storage of the computer turn's analysis, kept so that a turn does not
-  // clear it whole.
-  AnalysisRecord analysis_scratch_;
+  // Each seat's record of its computer turns, kept from turn to turn so that
+  // a turn can find its candidate sets already formed.
+  OneBased<AnalysisRecord, kSeats> analyses_;
   // The hands as the computer turn reads them; kept in step with s_.players.
   HandIndex hands_;
   GameDisplay& display_;

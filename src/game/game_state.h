@@ -26,6 +26,7 @@ struct GameState {
   std::string pass_log;        // seat digits of the passes since the last play; "s" at game start
   bool cheat_mode = false;     // computer hands drawn face up
   std::int32_t game_mode = 0;  // 0 title screen, 1 playing
+  friend bool operator==(const GameState&, const GameState&) = default;
 };
 
 }  // namespace quillmoor

@@ -39,7 +39,10 @@ void Game::on_card_click(int tag) {
   int seat = 0;
   for (int rest = tag; rest > 0; rest -= kSlots) ++seat;
   const int slot = tag - kSlots * (seat - 1);
-  if (seat != s_.cur_player) return;
+  // Only a card that the seat to move still holds can be picked: a played
+  // card's image is hidden, but a click or a reader's action can still name
+  // it, and picking it would lay it a second time.
+  if (seat != s_.cur_player || s_.players[seat].gone[slot]) return;
   TCard& card = s_.players[seat].cards[slot];
   card.selected = !card.selected;
   display_.update_play_screen(s_.cur_player, slot);

@@ -52,6 +52,60 @@ TEST_F(AccessibilityTest, TheReaderCanPickACardAsAClickDoes) {
   EXPECT_EQ(card(kHumanSeat, 2)->y(), 325);
 }
 
+// A reader can name any card image, played or not; only a card the human may
+// pick now offers the pick, and acting on any other changes nothing.
+TEST_F(AccessibilityTest, OnlyACardThatCanBePickedOffersThePick) {
+  const PositionSetup humans_turn{
+      {"4/1 6/1", "4/2 6/2", "4/3 6/3", "4/4 6/4 14/2"}, "9/2", single, 0, "", kHumanSeat};
+  PositionSetup computers_turn = humans_turn;
+  computers_turn.cur_player = 3;
+  struct Case {
+    const char* what;
+    const PositionSetup* position;  // none: the title screen before a game
+    int seat;
+    const char* card;  // none: the seat's last played card
+    bool cheat_mode = false;
+  };
+  const Case cases[] = {
+      {"a played card of the hand", &humans_turn, kHumanSeat, nullptr},
+      {"a card of another seat, shown face up", &humans_turn, 1, "6/1", true},
+      {"a played card of another seat", &humans_turn, 2, nullptr, true},
+      {"the hand on a computer seat's turn", &computers_turn, kHumanSeat, "14/2"},
+      {"a card before the first game", nullptr, kHumanSeat, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.position != nullptr) {
+      start_game_opened_by(kHumanSeat);
+      load(*c.position, c.cheat_mode);
+    } else {
+      open_window();
+    }
+    int slot = c.card != nullptr ? slot_of(c.seat, c.card) : 1;
+    for (int j = kSlots; j >= 1 && c.card == nullptr && c.position != nullptr; --j)
+      if (state().players[c.seat].gone[j]) {
+        slot = j;
+        break;
+      }
+    QAccessibleInterface* image = reader(card(c.seat, slot));
+    ASSERT_NE(image, nullptr);
+    EXPECT_FALSE(image->actionInterface()->actionNames().contains(
+        QAccessibleActionInterface::toggleAction()));
+    const GameState before = state();
+    image->actionInterface()->doAction(QAccessibleActionInterface::toggleAction());
+    window->on_card_click(card(c.seat, slot)->tag());
+    EXPECT_EQ(state(), before);
+  }
+  // The card that can be picked still offers it.
+  start_game_opened_by(kHumanSeat);
+  load(humans_turn);
+  const int ace = slot_of(kHumanSeat, "14/2");
+  QAccessibleActionInterface* held = reader(card(kHumanSeat, ace))->actionInterface();
+  EXPECT_TRUE(held->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+  held->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_TRUE(state().players[kHumanSeat].cards[ace].selected);
+}
+
 TEST_F(AccessibilityTest, TheNameOfTheSeatToMoveIsDescribedSo) {
   auto description = [&](int seat) {
     return reader(window->name_label(seat))->text(QAccessible::Description);

@@ -49,6 +49,46 @@ class FocusTest : public WindowTest {
   }
 };
 
+// The control with the focus shows it: a button its style's focus frame (it
+// looks different once the focus leaves it), a card of the hand the mark.
+void expect_focus_shown(const TfrmMain& window, const char* after) {
+  QWidget* focused = window.focusWidget();
+  ASSERT_NE(focused, nullptr) << after;
+  auto* mark = window.findChild<QWidget*>("focus_mark");
+  if (auto* button = qobject_cast<QPushButton*>(focused)) {
+    const QImage with_focus = button->grab().toImage();
+    button->clearFocus();
+    const QImage without = button->grab().toImage();
+    button->setFocus(Qt::OtherFocusReason);
+    EXPECT_TRUE(with_focus != without) << after << ": no focus frame on "
+                                   << button->objectName().toStdString();
+    EXPECT_FALSE(mark->isVisible()) << after;
+  } else {
+    EXPECT_TRUE(mark->isVisible()) << after;
+    EXPECT_TRUE(mark->geometry().intersects(focused->geometry())) << after;
+  }
+}
+
+TEST_F(FocusTest, TheFocusShowsFromTheFirstMomentAndAfterEveryCommand) {
+  open_window(seed_with_starter(2));
+  expect_focus_shown(*window, "the window opened");
+  click(button("butStartPlay"));  // clicks, not keys, from here on
+  ASSERT_EQ(focused(), button("butCont"));
+  expect_focus_shown(*window, "Start Play");
+  for (int step = 0; step < 4 && state().cur_player != kHumanSeat; ++step) {
+    click(button("butCont"));
+    expect_focus_shown(*window, "Continue");
+  }
+  ASSERT_EQ(state().cur_player, kHumanSeat);
+  load({{"3/2", "4/2", "6/2", "5/2"}, "3/3", single, 3, "", kHumanSeat});
+  click_card(slot_of(kHumanSeat, "5/2"));
+  expect_focus_shown(*window, "a card picked");
+  click(button("butPlay"));
+  ASSERT_EQ(state().game_mode, 0);
+  ASSERT_EQ(focused(), button("butStartPlay"));
+  expect_focus_shown(*window, "the winning play");
+}
+
 TEST_F(FocusTest, SpaceAfterStartPlayReachesNoHiddenButton) {
   struct Case {
     int starter;

@@ -1,7 +1,9 @@
 #include "window_fixture.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QTest>
+#include <QtTest/qtestspontaneevent.h>
 
 #include "game/recording_display.h"
 
@@ -73,8 +75,20 @@ void WindowTest::click(QWidget* widget) const {
   QTest::mouseClick(widget, Qt::LeftButton);
 }
 
-void WindowTest::press(Qt::Key key, Qt::KeyboardModifiers modifiers) const {
-  QTest::keyClick(window->windowHandle(), key, modifiers);
+void WindowTest::press(Qt::Key key, Qt::KeyboardModifiers modifiers) {
+  key_clock += kKeyPause;
+  send_key(QEvent::KeyPress, key, key_clock, modifiers);
+  send_key(QEvent::KeyRelease, key, key_clock + kKeyHeld, modifiers);
+}
+
+void WindowTest::send_key(QEvent::Type type, Qt::Key key, quint64 timestamp,
+                          Qt::KeyboardModifiers modifiers) const {
+  QWidget* target = QApplication::focusWidget();
+  if (target == nullptr) target = window.get();
+  QKeyEvent event(type, key, modifiers);
+  event.setTimestamp(timestamp);
+  QSpontaneKeyEvent::setSpontaneous(&event);
+  QApplication::sendEvent(target, &event);
 }
 
 int WindowTest::focused_slot() const {

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QEvent>
 #include <QPushButton>
 #include <QString>
 #include <functional>
@@ -57,9 +58,17 @@ class WindowTest : public ::testing::Test {
   QPushButton* button(const char* name) const { return control<QPushButton>(name); }
   QAction* action(const char* name) const { return control<QAction>(name); }
   void click(QWidget* widget) const;
-  // A key pressed and released on the keyboard: the window system hands it
-  // to the window, which gives it to the control with the focus.
-  void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
+  // A key pressed and released on the keyboard, as the window system hands
+  // it to the control with the focus: a fresh press, well after the last.
+  void press(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier);
+  // One key event with the given time stamp, to the control with the focus.
+  void send_key(QEvent::Type type, Qt::Key key, quint64 timestamp,
+                Qt::KeyboardModifiers modifiers = Qt::NoModifier) const;
+  // The time stamps of keys, in milliseconds: a person presses a key about
+  // every half second and holds it a tenth of a second.
+  static constexpr quint64 kKeyPause = 500;
+  static constexpr quint64 kKeyHeld = 100;
+  quint64 key_clock = 1000;
   QWidget* focused() const { return window->focusWidget(); }
   // The slot of the human's card that has the focus, 0 if none has.
   int focused_slot() const;

@@ -474,6 +474,37 @@ INSTANTIATE_TEST_SUITE_P(Positions, ComputerCase, ::testing::ValuesIn(kCases),
                            return std::string(info.param.name);
                          });
 
+// A game keeps the seat's candidate sets from one turn to the next and forms
+// them anew only when what the analysis reads has changed. Many cases share a
+// hand and differ in the seats' levels, the cards played or the table, so
+// each case is analysed after every other in one game, and after itself.
+TEST(KeptAnalysis, EveryCaseAfterEveryOtherFormsItsOwnSets) {
+  const auto expect_sets = [](const AnalysisRecord& r, const Case& c) {
+    EXPECT_EQ(sets_text(r, single), c.singles);
+    EXPECT_EQ(sets_text(r, pair), c.pairs);
+    EXPECT_EQ(sets_text(r, triple), c.triples);
+    EXPECT_EQ(sets_text(r, four), c.fours);
+    EXPECT_EQ(sets_text(r, straight), c.straights);
+    EXPECT_EQ(sets_text(r, flush), c.flushes);
+    EXPECT_EQ(sets_text(r, full_house), c.full_houses);
+    EXPECT_EQ(sets_text(r, four_plus_one), c.fours_plus_one);
+  };
+  for (const Case& before : kCases)
+    for (const Case& c : kCases) {
+      SCOPED_TRACE(std::string(c.name) + " after " + std::string(before.name));
+      NullDisplay display;
+      SeededRandom random(1);
+      Game game(display, random);
+      game.load_position(position_of(before));
+      ComputerTurn(game, kMover).analyse();
+      game.load_position(position_of(c));
+      ComputerTurn turn(game, kMover);
+      turn.analyse();
+      expect_sets(turn.record(), c);
+      if (HasFailure()) return;
+    }
+}
+
 // A card that stands in two sets belongs, for the choice, to the last of them.
 TEST(ChooseSetWith, TakesTheLastSetHoldingTheCard) {
   RecordingDisplay display;
@@ -492,17 +523,16 @@ TEST(ChooseSetWith, TakesTheLastSetHoldingTheCard) {
 
   turn.choose_set_with(make_card(3, 2));
   EXPECT_EQ(turn.record().chosen_kind, four_plus_one);
-  EXPECT_EQ(cards_text({turn.record().chosen_set.begin(), turn.record().chosen_set.end()}),
-            "4/1 4/2 4/3 4/4 3/2");
+  EXPECT_EQ(chosen_text(turn.record()), "4/1 4/2 4/3 4/4 3/2");
 
   turn.choose_set_with(make_card(7, 2));
   EXPECT_EQ(turn.record().chosen_kind, single);
-  EXPECT_EQ(to_text(turn.record().chosen_set[1]), "7/2");
+  EXPECT_EQ(chosen_text(turn.record()), "7/2");
 
   // A card in no set leaves the choice as it was.
   turn.choose_set_with(make_card(12, 3));
   EXPECT_EQ(turn.record().chosen_kind, single);
-  EXPECT_EQ(to_text(turn.record().chosen_set[1]), "7/2");
+  EXPECT_EQ(chosen_text(turn.record()), "7/2");
 }
 
 }  // namespace

@@ -64,6 +64,13 @@ inline std::string sets_text(const AnalysisRecord& r, int kind) {
   return text;
 }
 
+// The chosen set, as many cards as its kind holds.
+inline std::string chosen_text(const AnalysisRecord& r) {
+  std::vector<TCard> set;
+  for (int j = 1; j <= set_size(r.chosen_kind); ++j) set.push_back(card_of_code(r.chosen_set[j]));
+  return cards_text(set);
+}
+
 // What the seat did between the two states: "pass", or the kind laid and its
 // cards in the order they lie on the table.
 inline std::string move_text(const GameState& before, const GameState& after, int seat) {

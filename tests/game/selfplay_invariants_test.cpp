@@ -1,6 +1,7 @@
 // Whole games of four computer seats, driven through the library's own
 // commands: each ends with one winner, every move keeps the game consistent,
-// and every analysis on the way puts each card the seat holds in one set.
+// and every analysis on the way puts each card the seat holds in one set and
+// is the one a fresh analysis of the position makes.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -27,16 +28,7 @@ constexpr int kMaxTurns = 4 * kDeckSize;
 // a flush); each held card is in exactly one set, except a card that is also
 // the fifth card of a second four plus one and, at levels 2 and 3, an ace or
 // two held back in no set at all.
-void expect_sound_analysis(const GameState& state, int seat) {
-  NullDisplay display;
-  SeededRandom random(0);
-  Game probe(display, random);
-  GameState position = state;
-  position.cur_player = seat;
-  probe.load_position(position);
-  ComputerTurn turn(probe, seat);
-  turn.analyse();
-  const AnalysisRecord& r = turn.record();
+void expect_sound_analysis(const AnalysisRecord& r, const GameState& state, int seat) {
   const TPlayer& p = state.players[seat];
 
   OneBased<int, kSlots> in_sets{};
@@ -77,6 +69,27 @@ void expect_sound_analysis(const GameState& state, int seat) {
   }
 }
 
+// The analysis of the seat's turn in the state, made in a game of its own
+// that has analysed nothing before.
+AnalysisRecord fresh_analysis(const GameState& state, int seat) {
+  NullDisplay display;
+  SeededRandom random(0);
+  Game probe(display, random);
+  GameState position = state;
+  position.cur_player = seat;
+  probe.load_position(position);
+  ComputerTurn turn(probe, seat);
+  turn.analyse();
+  return turn.record();
+}
+
+// A game keeps each seat's candidate sets from turn to turn; the sets a turn
+// played from must be those a fresh analysis of its position forms.
+void expect_same_sets(const AnalysisRecord& played_from, const AnalysisRecord& fresh) {
+  for (int k = 1; k <= kKindCount; ++k)
+    EXPECT_EQ(sets_text(played_from, k), sets_text(fresh, k)) << kind_name(k);
+}
+
 // The calls of one computer turn: the buttons, the seat's redraw and, when
 // the seat has laid its last card, the end of the game.
 void expect_turn_calls(const std::vector<DisplayCall>& calls, int seat, bool won) {
@@ -113,10 +126,13 @@ void play_whole_game(std::uint64_t seed, const std::array<int, kSeats>& levels) 
   for (int turn = 0; s.game_mode == 1; ++turn) {
     ASSERT_LT(turn, kMaxTurns) << "the game does not end";
     const int seat = s.cur_player % kSeats + 1;
-    expect_sound_analysis(s, seat);
+    const AnalysisRecord fresh = fresh_analysis(s, seat);
+    expect_sound_analysis(fresh, s, seat);
     display.clear();
     game.continue_turn();
     ASSERT_EQ(s.cur_player, seat);
+    // A turn of the seat, made only to read the record the move was made from.
+    expect_same_sets(ComputerTurn(game, seat).record(), fresh);
     ASSERT_EQ(game.consistency_error(), "");
     expect_turn_calls(display.calls(), seat, s.game_mode == 0);
     last_mover = seat;

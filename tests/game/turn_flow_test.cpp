@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "deal_seeds.h"
 #include "game_fixture.h"
 
@@ -223,6 +225,75 @@ TEST_F(TurnFlow, CardClicksSelectOnlyTheHumansCardsOnItsTurn) {
   click(4, "14/2");
   EXPECT_FALSE(any_selected(4));
   EXPECT_TRUE(display.calls().empty());
+}
+
+// A click, or a reader's action on a card image, can name any card: one that
+// was played, one of another seat, one while no game is on. Only a card the
+// seat to move still holds is picked; anything else changes nothing.
+TEST_F(TurnFlow, ClicksOnNoHeldCardOfTheSeatToMoveChangeNothing) {
+  const PositionSetup humans_turn{
+      {"4/1 6/1", "4/2 6/2", "4/3 6/3", "4/4 6/4 14/2"}, "9/2", single, 0, "", kHumanSeat};
+  PositionSetup computers_turn = humans_turn;
+  computers_turn.cur_player = 3;
+  auto first_gone = [&](int seat) {
+    for (int j = 1; j <= kSlots; ++j)
+      if (game.player(seat).gone[j]) return kSlots * (seat - 1) + j;
+    ADD_FAILURE() << "seat " << seat << " has played nothing";
+    return 0;
+  };
+  auto held_tag = [&](int seat, std::string_view text) {
+    return kSlots * (seat - 1) + slot_of(seat, text);
+  };
+  struct Case {
+    const char* what;
+    std::function<int()> tag;  // taken once the position is loaded
+    const PositionSetup* position;  // none: a game that has not started
+    bool ended = false;
+  };
+  const Case cases[] = {
+      {"a played card of the human's hand", [&] { return first_gone(4); }, &humans_turn},
+      {"a held card of a computer seat", [&] { return held_tag(1, "4/1"); }, &humans_turn},
+      {"a played card of a computer seat", [&] { return first_gone(2); }, &humans_turn},
+      {"the human's card on a computer seat's turn", [&] { return held_tag(4, "14/2"); },
+       &computers_turn},
+      {"a played card on a computer seat's turn", [&] { return first_gone(4); },
+       &computers_turn},
+      {"the human's card after the game ended", [&] { return held_tag(4, "14/2"); }, &humans_turn,
+       true},
+      {"a card before the first game", [] { return 40; }, nullptr},
+      {"tag 0", [] { return 0; }, &humans_turn},
+      {"tag 53", [] { return 53; }, &humans_turn},
+      {"tag -1", [] { return -1; }, &humans_turn},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    if (c.position != nullptr) load(*c.position);
+    if (c.ended) {
+      GameState over = game.state();
+      over.game_mode = 0;
+      game.load_position(over);
+    }
+    const int tag = c.tag();
+    const GameState before = game.state();
+    display.clear();
+    game.on_card_click(tag);
+    EXPECT_EQ(game.state(), before);
+    EXPECT_TRUE(display.calls().empty());
+  }
+}
+
+// The way a played card came back: picked again by a reader's action and laid
+// with Play, its seat's count rose past what it had played.
+TEST_F(TurnFlow, APlayedCardCannotBeLaidAgain) {
+  load({{"4/1 6/1", "4/2 6/2", "4/3 6/3", "4/4 6/4"}, "14/2", single, 3, "", kHumanSeat});
+  const int played = game.player(4).num_played;
+  for (int j = 1; j <= kSlots; ++j)
+    if (game.player(4).gone[j]) game.on_card_click(kSlots * (kHumanSeat - 1) + j);
+  EXPECT_FALSE(any_selected(4));
+  EXPECT_FALSE(game.human_play()) << "nothing is picked";
+  EXPECT_EQ(display.messages(), std::vector<std::string>{"Error encountered!"});
+  EXPECT_EQ(game.player(4).num_played, played);
+  EXPECT_EQ(game.consistency_error(), "");
 }
 
 TEST_F(TurnFlow, UnpickAllLowersTheHumansPickedCardsOnItsTurnOnly) {

@@ -1,0 +1,66 @@
+#include "app/key_repeats.h"
+
+#include <QDialog>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QStyleHints>
+#include <QWidget>
+
+namespace quillmoor {
+
+namespace {
+
+// Fewer than one a second would be no repeat at all; the platform's rate is
+// what the keyboard sends while a key is held.
+quint64 repeat_interval_ms() {
+  const int rate = QGuiApplication::styleHints()->keyboardAutoRepeatRate();
+  return rate > 0 ? static_cast<quint64>(1000 / rate) : 1000;
+}
+
+bool in_dialog(const QObject* watched) {
+  const auto* widget = qobject_cast<const QWidget*>(watched);
+  return widget != nullptr && qobject_cast<const QDialog*>(widget->window()) != nullptr;
+}
+
+}  // namespace
+
+bool runs_command(int key) {
+  return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space ||
+         key == Qt::Key_P || key == Qt::Key_C || key == Qt::Key_Escape;
+}
+
+KeyRepeatFilter::KeyRepeatFilter(QObject* parent) : QObject(parent) {
+  clock_.start();
+}
+
+// Some platforms give key events no time stamp (X through XTest, seen as
+// 0); the filter's own clock, read as the event arrives, stands in for it.
+// A release and the press of a repeat arrive together.
+quint64 KeyRepeatFilter::stamp(const QKeyEvent* key) const {
+  return key->timestamp() != 0 ? key->timestamp()
+                               : static_cast<quint64>(clock_.elapsed()) + 1;
+}
+
+bool KeyRepeatFilter::is_repeat(const QKeyEvent* press) const {
+  if (press->isAutoRepeat()) return true;
+  const auto released = released_.constFind(press->key());
+  if (released == released_.constEnd()) return false;
+  const quint64 pressed = stamp(press);
+  return pressed >= *released && pressed - *released < repeat_interval_ms();
+}
+
+// A key event goes to the focused widget and then up its parents, through
+// this filter each time; the judgement of a press depends only on the
+// releases before it, so it is the same at every step.
+bool KeyRepeatFilter::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::KeyRelease) {
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if (!key->isAutoRepeat()) released_.insert(key->key(), stamp(key));
+  } else if (event->type() == QEvent::KeyPress) {
+    const auto* key = static_cast<const QKeyEvent*>(event);
+    if ((runs_command(key->key()) || in_dialog(watched)) && is_repeat(key)) return true;
+  }
+  return QObject::eventFilter(watched, event);
+}
+
+}  // namespace quillmoor
