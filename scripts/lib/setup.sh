@@ -13,11 +13,14 @@ QUILLMOOR_PACKAGES=(
 # What the tests need besides: GoogleTest, and Google Benchmark and Xtst for
 # the benchmarks built with them (the window soak sends X input); the
 # accessibility check reads the program through AT-SPI on a virtual display,
-# with key presses from xdotool; desktop-file-utils checks the packaged desktop entry, groff-base the manual
-# pages; clang's libFuzzer fuzzes the engine.
+# with key presses from xdotool; openbox, wmctrl and x11-utils put the window
+# under a window manager and read what it did; desktop-file-utils checks the
+# packaged desktop entry, groff-base the manual pages; clang's libFuzzer fuzzes
+# the engine.
 QUILLMOOR_TEST_PACKAGES=(
   libgtest-dev libbenchmark-dev libxtst-dev
   xvfb xauth dbus-x11 at-spi2-core python3-pyatspi xdotool
+  openbox wmctrl x11-utils
   desktop-file-utils groff-base
   clang libclang-rt-14-dev
 )

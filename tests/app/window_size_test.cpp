@@ -74,18 +74,26 @@ TEST_F(WindowSizeTest, MaximiseFillsTheAvailableAreaAndRestoresTheSizeBefore) {
 TEST_F(WindowSizeTest, F11SwitchesFullScreenAndTheZoomIsNotKept) {
   open_window();
   const QRect designed = window->frameGeometry();
-  press(Qt::Key_F11);
+  // The window system applies a new state after the key.
+  auto press_f11 = [&] {
+    press(Qt::Key_F11);
+    QCoreApplication::processEvents();
+  };
+  press_f11();
   EXPECT_TRUE(window->isFullScreen());
   EXPECT_EQ(window->frameGeometry(), window->screen()->geometry());
   EXPECT_GT(window->zoom().zoom(), 1);
   click(button("butStartPlay"));
   ASSERT_EQ(state().game_mode, 1);
-  press(Qt::Key_F11);
+  press_f11();
   EXPECT_FALSE(window->isFullScreen());
   EXPECT_EQ(window->frameGeometry(), designed);
   EXPECT_EQ(window->zoom().zoom(), 1);
-  press(Qt::Key_F11);
+  press_f11();
   ASSERT_TRUE(window->isFullScreen());
+  for (QPushButton* b : window->findChildren<QPushButton*>())
+    if (b->toolTip().contains(QStringLiteral("Keys:")))
+      EXPECT_TRUE(b->toolTip().contains(QStringLiteral("F11"))) << b->objectName().toStdString();
   open_window();
   EXPECT_FALSE(window->isFullScreen());
   EXPECT_EQ(window->frameGeometry(), designed);
