@@ -117,8 +117,8 @@ void TfrmMain::create_title_panel() {
   QLabel* soon = make_label(zoom_, pnlTitle_, "Label2", {373, 61, 164, 13},
                             QStringLiteral("(proper title graphics coming soon!)"));
   soon->setAlignment(Qt::AlignRight | Qt::AlignTop);
-  QLabel* version =
-      make_label(zoom_, pnlTitle_, "lblVersion", {2, 61, 65, 13}, QStringLiteral("Version 0.31a"));
+  QLabel* version = make_label(zoom_, pnlTitle_, "lblVersion", {2, 61, 65, 13},
+                               QStringLiteral("Version " QUILLMOOR_VERSION));
   for (QLabel* label : {title, soon, version}) widen_to_caption(zoom_, label);
 }
 
