@@ -44,12 +44,13 @@ mapfile -t QUILLMOOR_PACKAGES < <(
 # Benchmark and Xtst for the benchmarks built with the tests (the window soak
 # sends X input); the accessibility check reads the program through AT-SPI
 # on a virtual display, with key presses from xdotool; clang's libFuzzer
-# fuzzes the engine.
+# fuzzes the engine; GNU parallel runs the split self-play of bench/.
 QUILLMOOR_TEST_PACKAGES=(
   lintian devscripts desktop-file-utils appstream groff-base mandoc
   libgtest-dev libbenchmark-dev libxtst-dev
   xvfb xauth dbus-x11 at-spi2-core python3-pyatspi xdotool
   clang libclang-rt-14-dev
+  parallel
 )
 
 missing_packages() {
