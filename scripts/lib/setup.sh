@@ -43,7 +43,9 @@ mapfile -t QUILLMOOR_PACKAGES < <(
 # groff-base and mandoc for the manual pages; GoogleTest, and Google
 # Benchmark and Xtst for the benchmarks built with the tests (the window soak
 # sends X input); the accessibility check reads the program through AT-SPI
-# on a virtual display, with key presses from xdotool; openbox, wmctrl and
+# on a virtual display, with key presses from xdotool, and the screen-reader
+# check plays a round under Orca, speaking through speech-dispatcher into a
+# file; openbox, wmctrl and
 # x11-utils put the window under a window manager and read what it did;
 # clang's libFuzzer fuzzes the engine; GNU parallel runs the split self-play
 # of bench/.
@@ -52,6 +54,7 @@ QUILLMOOR_TEST_PACKAGES=(
   libgtest-dev libbenchmark-dev libxtst-dev
   xvfb xauth dbus-x11 at-spi2-core python3-pyatspi xdotool
   openbox wmctrl x11-utils
+  orca speech-dispatcher
   clang libclang-rt-14-dev
   parallel
 )

@@ -52,8 +52,11 @@ void CardImageAccessible::doAction(const QString& action_name) {
 }
 
 QString CardImageAccessible::text(QAccessible::Text t) const {
-  if (t == QAccessible::Description)
-    return is_hand_card() && image()->picked() ? QStringLiteral("picked") : QString();
+  if (t == QAccessible::Description) {
+    const TableReader* reader = TableReader::of(image());
+    if (!is_hand_card() || reader == nullptr) return {};
+    return reader->description_of_card(image(), image()->picked());
+  }
   return QAccessibleWidget::text(t);
 }
 

@@ -113,7 +113,30 @@ QAccessibleInterface* TableGroupAccessible::childAt(int x, int y) const {
   return nullptr;
 }
 
+MoveNoticeAccessible::MoveNoticeAccessible(MoveNotice* notice) : QAccessibleObject(notice) {}
+
+const MoveNotice* MoveNoticeAccessible::notice() const {
+  return static_cast<const MoveNotice*>(object());
+}
+
+QAccessible::State MoveNoticeAccessible::state() const {
+  QAccessible::State state;
+  if (notice()->text().isEmpty()) state.invisible = true;
+  return state;
+}
+
+QString MoveNoticeAccessible::text(QAccessible::Text t) const {
+  return t == QAccessible::Name ? notice()->text() : QString();
+}
+
+QAccessibleInterface* MoveNoticeAccessible::parent() const {
+  const auto* reader = static_cast<const TableReader*>(notice()->parent());
+  return QAccessible::queryAccessibleInterface(reader->table_area());
+}
+
 QAccessibleInterface* table_accessible_factory(const QString& class_name, QObject* object) {
+  if (class_name == QLatin1String(MoveNotice::staticMetaObject.className()))
+    return new MoveNoticeAccessible(static_cast<MoveNotice*>(object));
   if (class_name == QLatin1String(TableGroup::staticMetaObject.className()))
     return new TableGroupAccessible(static_cast<TableGroup*>(object));
   // The table area is the main window's central widget, a plain QWidget.

@@ -8,6 +8,7 @@
 
 namespace quillmoor {
 
+class MoveNotice;
 class TableGroup;
 class TableReader;
 
@@ -44,6 +45,24 @@ class TableGroupAccessible : public QAccessibleObject {
   TableGroup* group() const;
   TableReader* reader() const;
   QList<QObject*> children() const;
+};
+
+class MoveNoticeAccessible : public QAccessibleObject {
+ public:
+  explicit MoveNoticeAccessible(MoveNotice* notice);
+
+  QAccessible::Role role() const override { return QAccessible::Notification; }
+  QAccessible::State state() const override;
+  QString text(QAccessible::Text t) const override;
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return {}; }
+  QAccessibleInterface* parent() const override;
+  int childCount() const override { return 0; }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+
+ private:
+  const MoveNotice* notice() const;
 };
 
 // Gives the table area and the groups their interfaces; installed once.

@@ -26,7 +26,17 @@ bool shows(const QWidget* widget, const QWidget* within) {
 
 }  // namespace
 
-TableReader::TableReader(TfrmMain& window) : QObject(&window), window_(window) {
+void MoveNotice::announce(const QString& text) {
+  text_ = text;
+  QAccessibleEvent hidden(this, QAccessible::ObjectHide);
+  QAccessible::updateAccessibility(&hidden);
+  QAccessibleEvent shown(this, QAccessible::ObjectShow);
+  QAccessible::updateAccessibility(&shown);
+}
+
+TableReader::TableReader(TfrmMain& window)
+    : QObject(&window), window_(window), notice_(new MoveNotice(this)) {
+  notice_->setObjectName(QStringLiteral("move_notice"));
   setObjectName(QStringLiteral("table_reader"));
   static const bool installed = [] {
     QAccessible::installFactory(&table_accessible_factory);
@@ -97,6 +107,7 @@ QList<QObject*> TableReader::children_of(const QObject* container) const {
       add(window_.name_label(seat));
       children << groups_[static_cast<std::size_t>(seat)];
     }
+    if (!notice_->text().isEmpty()) children << notice_;
     return children;
   }
   const auto* group = qobject_cast<const TableGroup*>(container);
@@ -154,8 +165,27 @@ QRect TableReader::area_of(const TableGroup* group) const {
   return area;
 }
 
+QString TableReader::description_of_card(const QObject* image, bool picked) const {
+  QString said = image == turn_card_ ? text_of(turn_words(window_.game().state())) : QString();
+  if (picked) said += said.isEmpty() ? QStringLiteral("picked") : QStringLiteral(" Picked.");
+  return said;
+}
+
+bool TableReader::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() == QEvent::FocusIn && turn_pending_) {
+    turn_pending_ = false;
+    turn_card_ = watched;
+  } else if (event->type() == QEvent::FocusOut && watched == turn_card_) {
+    turn_card_ = nullptr;
+    QAccessibleEvent described(watched, QAccessible::DescriptionChanged);
+    QAccessible::updateAccessibility(&described);
+  }
+  return QObject::eventFilter(watched, event);
+}
+
 void TableReader::before_command() {
   const GameState& s = window_.game().state();
+  playing_before_ = s.game_mode == 1;
   humans_turn_before_ = s.game_mode == 1 && s.players[s.cur_player].is_human;
   human_played_before_ = humans_turn_before_ ? s.players[s.cur_player].num_played : 0;
   pile_before_ = s.pile_count;
@@ -189,6 +219,16 @@ void TableReader::after_command() {
     told += computer_move();
   }
   if (butCont_->accessibleDescription() != told) butCont_->setAccessibleDescription(told);
+  const bool humans_turn = s.game_mode == 1 && s.players[s.cur_player].is_human;
+  if (humans_turn && !humans_turn_before_) {
+    turn_pending_ = true;
+    notice_->clear();
+  } else if (!humans_turn) {
+    turn_pending_ = false;
+  }
+  // Continue pressed again: the focus stays on it, so the move is announced.
+  if (playing_before_ && !humans_turn_before_ && !told.isEmpty()) notice_->announce(told);
+  if (s.game_mode != 1) notice_->clear();
   update();
 }
 

@@ -35,6 +35,21 @@ class TableGroup : public QObject {
   int seat_;
 };
 
+// What a reader is told when the focus does not move: the next computer
+// move after Continue, which keeps the focus. A notification that shows
+// afresh with each move; screen readers speak a notification as it shows.
+class MoveNotice : public QObject {
+  Q_OBJECT
+ public:
+  explicit MoveNotice(QObject* parent) : QObject(parent) {}
+  const QString& text() const { return text_; }
+  void announce(const QString& text);
+  void clear() { text_.clear(); }
+
+ private:
+  QString text_;
+};
+
 class TableReader : public QObject {
   Q_OBJECT
  public:
@@ -56,6 +71,10 @@ class TableReader : public QObject {
   // Where the group's cards are, in global coordinates.
   QRect area_of(const TableGroup* group) const;
   bool is_hand(const TableGroup* group) const;
+  // A card of the hand: "picked" while picked; the card the focus lands on
+  // when the human's turn begins first says the turn and the set to beat.
+  QString description_of_card(const QObject* image, bool picked) const;
+  const MoveNotice* notice() const { return notice_; }
 
   // Called around every command of the table: after it, Continue describes
   // the move of the computer seat to move, preceded by the human's own Play
@@ -65,6 +84,9 @@ class TableReader : public QObject {
   // After every change of the table: tells a reader which objects came and
   // went and which names changed.
   void update();
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   struct Told {
@@ -79,7 +101,13 @@ class TableReader : public QObject {
   std::array<TableGroup*, 5> groups_{};  // by seat; [0] is the centre
   QPushButton* butCont_;
   std::array<QWidget*, 3> panels_{};  // title, main menu, play buttons
-  // What the human had before the command that is running.
+  MoveNotice* notice_;
+  // The card that says the turn, until the focus leaves it; pending from the
+  // start of the human's turn until the focus lands in the hand.
+  QObject* turn_card_ = nullptr;
+  bool turn_pending_ = false;
+  // What the table was before the command that is running.
+  bool playing_before_ = false;
   bool humans_turn_before_ = false;
   int human_played_before_ = 0;
   int pile_before_ = 0;

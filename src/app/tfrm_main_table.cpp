@@ -40,6 +40,7 @@ void TfrmMain::make_control_arrays() {
     hand_card(slot)->setFocusPolicy(Qt::TabFocus);
     hand_card(slot)->setEnabled(false);
     hand_card(slot)->installEventFilter(this);
+    hand_card(slot)->installEventFilter(reader_);
   }
   for (int i = 1; i <= kMaxSetSize; ++i) {
     auto* image = new CardImage(i, client_);

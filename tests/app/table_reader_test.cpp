@@ -144,13 +144,17 @@ TEST_F(TableReaderTest, APlayedCardLeavesTheHandsList) {
   EXPECT_EQ(description(hand), "") << "not the human's turn";
 }
 
+// The card the focus lands on as the turn begins says the turn first, until
+// the focus leaves it.
 TEST_F(TableReaderTest, APickedCardSaysSoWheneverItHasTheFocus) {
   start_game_opened_by(kHumanSeat);
   QAccessibleInterface* first = of(card(kHumanSeat, 1));
-  EXPECT_EQ(description(first), "");
+  ASSERT_TRUE(first->state().focused);
+  EXPECT_EQ(description(first), "Your turn, you have control.");
   press(Qt::Key_Space);
-  EXPECT_EQ(description(first), "picked");
+  EXPECT_EQ(description(first), "Your turn, you have control. Picked.");
   press(Qt::Key_Right);
+  EXPECT_EQ(description(of(card(kHumanSeat, 2))), "");
   press(Qt::Key_Left);
   EXPECT_TRUE(first->state().focused);
   EXPECT_EQ(description(first), "picked");
@@ -168,15 +172,23 @@ TEST_F(TableReaderTest, ContinueTellsEachComputerMove) {
   press(Qt::Key_Return);
   ASSERT_EQ(focused(), button("butCont"));
   EXPECT_EQ(continue_says(), "You played the Ten of spades. Player 1 has played: Jack of diamonds");
+  // C keeps the focus on Continue: each move is also announced.
+  QAccessibleInterface* notice = of(window->findChild<QObject*>("move_notice"));
   press(Qt::Key_C);
   EXPECT_EQ(continue_says(), "Player 2 passed");
+  EXPECT_EQ(name(notice), "Player 2 passed");
+  EXPECT_EQ(notice->role(), QAccessible::Notification);
+  EXPECT_EQ(table()->indexOfChild(notice), table()->childCount() - 1);
   press(Qt::Key_C);
   EXPECT_EQ(continue_says(), "Player 3 passed");
+  EXPECT_EQ(name(notice), "Player 3 passed");
   press(Qt::Key_C);
   ASSERT_EQ(state().cur_player, kHumanSeat);
   ASSERT_NE(focused_slot(), 0);
   EXPECT_EQ(description(part("Your hand, 2 cards")),
             "Your turn. The last set played: Jack of diamonds.");
+  EXPECT_EQ(description(of(focused())), "Your turn. The last set played: Jack of diamonds.");
+  EXPECT_EQ(table()->indexOfChild(notice), -1) << "no notice on the human's turn";
   press(Qt::Key_P);
   ASSERT_EQ(focused(), button("butCont"));
   EXPECT_EQ(continue_says(), "You passed. Player 1 has control and has played: Four of diamonds");

@@ -1,0 +1,131 @@
+#!/usr/bin/python3
+"""Plays one round by keys under Orca and checks what Orca spoke.
+
+Started by orca_check.sh with Orca, speech-dispatcher (its speech written to
+a file, the one argument) and quillmoor running under a window manager. It
+gives real key presses with xdotool and waits on Orca's speech alone, as a
+blind player would: Enter on Start Play, C until Orca says it is the
+player's turn, Space to pick the focused card, Right and Left to come back
+to it, Escape and Enter for a refused Play and Enter to close its box, then
+Space and Enter on the lowest cards until one is laid. It checks that Orca
+spoke the turn, a computer seat's move, the player's own set, the picked
+card on coming back to it, and the refusal's reason. Exits 0 when all were
+spoken, 1 with what was missing and everything spoken otherwise.
+"""
+import re
+import subprocess
+import sys
+import time
+
+MOVE = re.compile(r"Player [1-3] (has played: |has control and has played: |passed)")
+
+
+class Speech:
+    def __init__(self, path):
+        self.path = path
+        self.mark = 0
+
+    def all(self):
+        with open(self.path, encoding="utf-8", errors="replace") as f:
+            return " ".join(f.read().split())
+
+    def since_mark(self):
+        return self.all()[self.mark:]
+
+    def set_mark(self):
+        self.mark = len(self.all())
+
+    def wait_for(self, pattern, seconds):
+        """True once the speech since the mark matches; false after the time."""
+        end = time.monotonic() + seconds
+        while time.monotonic() < end:
+            if re.search(pattern, self.since_mark()):
+                return True
+            time.sleep(0.1)
+        return re.search(pattern, self.since_mark()) is not None
+
+
+def key(name):
+    subprocess.run(["xdotool", "key", name], check=True)
+
+
+def main():
+    speech = Speech(sys.argv[1])
+    failures = []
+
+    if not speech.wait_for(r"Start Play", 60):
+        print("orca_check: Orca never spoke the focused Start Play button")
+        print("orca_check: spoken: " + speech.all())
+        return 1
+    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
+                    "Quillmoor for Win95", "windowactivate", "--sync"], check=False)
+
+    speech.set_mark()
+    key("Return")
+    for _ in range(4):
+        if speech.wait_for(r"Your turn", 3):
+            break
+        speech.set_mark()
+        key("c")
+    turn = re.search(r"Your turn", speech.since_mark()) is not None
+    if not turn:
+        failures.append("the turn was never spoken")
+
+    # Pick the focused card, leave it and come back.
+    key("space")
+    time.sleep(1)
+    key("Right")
+    time.sleep(1)
+    speech.set_mark()
+    key("Left")
+    if not speech.wait_for(r"picked", 4):
+        failures.append("the picked card did not say so when the focus came back")
+
+    # Play nothing: the box's reason.
+    key("Escape")
+    time.sleep(1)
+    speech.set_mark()
+    key("Return")
+    if not speech.wait_for(r"No card is picked", 4):
+        failures.append("the refusal's reason was not spoken")
+    time.sleep(0.5)
+    key("Return")
+    time.sleep(1)
+
+    # The lowest card that is accepted, else a pass.
+    key("Home")
+    laid = False
+    for _ in range(13):
+        time.sleep(0.5)
+        speech.set_mark()
+        key("space")
+        time.sleep(0.5)
+        key("Return")
+        if speech.wait_for(r"You played the", 3):
+            laid = True
+            break
+        key("Return")  # closes the refusal's box
+        time.sleep(1)
+        key("Right")
+    if not laid:
+        speech.set_mark()
+        key("p")
+        speech.wait_for(r"You passed", 3)
+        failures.append("no single of the hand was laid")
+    speech.wait_for(MOVE.pattern, 3)
+    if MOVE.search(speech.all()) is None:
+        failures.append("no computer seat's move was spoken")
+
+    for failure in failures:
+        print("orca_check: " + failure)
+    if failures:
+        print("orca_check: spoken: " + speech.all())
+        return 1
+    print("orca_check: spoken: " + speech.all())
+    print("orca_check: Orca spoke the turn, a computer move, the player's own set, the picked "
+          "card and the refusal's reason")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
