@@ -28,6 +28,11 @@ void ComputerTurn::analyse() {
   analyse_inputs(in);
 }
 
+void ComputerTurn::analyse_afresh() {
+  r_.analysed = AnalysisInputs{};
+  analyse();
+}
+
 // With the next seat about to go out on a single, every card must be free to
 // stop it; so also at level 3 when another seat is nearly out.
 AnalysisInputs ComputerTurn::inputs() {
@@ -229,9 +234,10 @@ void ComputerTurn::find_groups() {
 void ComputerTurn::join_groups(int kind) {
   const int g = kind == full_house ? triple : four;
   const int h = kMaxSetSize - g;
+  if (r_.set_count[g] == 0) return;
   const CardBits singles = singles_;
   const int h_count = h == single ? card_count(singles) : r_.set_count[h];
-  if (r_.set_count[g] == 0 || h_count == 0) return;
+  if (h_count == 0) return;
   const int q = std::min(r_.set_count[g], h_count);
   int formed = 0;
   CardBits taken = 0;
