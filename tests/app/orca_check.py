@@ -7,8 +7,9 @@ gives real key presses with xdotool and waits on Orca's speech alone, as a
 blind player would: Enter on Start Play, C until Orca says it is the
 player's turn, Space to pick the focused card, Right and Left to come back
 to it, Escape and Enter for a refused Play and Enter to close its box, then
-Space and Enter on the lowest cards until one is laid. It checks that Orca
-spoke the turn, a computer seat's move, the player's own set, the picked
+Space and Enter on the lowest cards until one is laid (passing, and C round
+to the next turn, while the set to beat is not a single). It checks that
+Orca spoke the turn, a computer seat's move, the player's own set, the picked
 card on coming back to it, and the refusal's reason. Exits 0 when all were
 spoken, 1 with what was missing and everything spoken otherwise.
 """
@@ -71,11 +72,13 @@ def main():
     if not turn:
         failures.append("the turn was never spoken")
 
-    # Pick the focused card, leave it and come back.
+    # Pick the focused card, leave it and come back; Orca may speak a while
+    # after each key on a busy machine.
+    time.sleep(1)
     key("space")
-    time.sleep(1)
+    time.sleep(2)
     key("Right")
-    time.sleep(1)
+    time.sleep(2)
     speech.set_mark()
     key("Left")
     if not speech.wait_for(r"picked", 4):
@@ -92,26 +95,41 @@ def main():
     key("Return")
     time.sleep(1)
 
-    # The lowest card that is accepted, else a pass.
-    key("Home")
+    # The player's own set: with control or on a single, the lowest single
+    # that is accepted; on any other set, a pass, and Continue until the
+    # turn comes back.
     laid = False
-    for _ in range(13):
-        time.sleep(0.5)
-        speech.set_mark()
-        key("space")
-        time.sleep(0.5)
-        key("Return")
-        if speech.wait_for(r"You played the", 3):
-            laid = True
+    for _ in range(4):
+        said = re.findall(r"Your turn(, you have control)?\.(?: The last set played: ([^.]*)\.)?",
+                          speech.all())
+        control, to_beat = said[-1] if said else ("", "")
+        if control or (to_beat and "," not in to_beat):
+            key("Home")
+            for _ in range(13):
+                time.sleep(0.5)
+                speech.set_mark()
+                key("space")
+                time.sleep(0.5)
+                key("Return")
+                if speech.wait_for(r"You played the|Error encountered", 5) and \
+                        "You played the" in speech.since_mark():
+                    laid = True
+                    break
+                key("Return")  # closes the refusal's box
+                time.sleep(1)
+                key("Right")
+        if laid:
             break
-        key("Return")  # closes the refusal's box
-        time.sleep(1)
-        key("Right")
-    if not laid:
         speech.set_mark()
         key("p")
-        speech.wait_for(r"You passed", 3)
-        failures.append("no single of the hand was laid")
+        speech.wait_for(r"You passed", 5)
+        for _ in range(4):
+            if speech.wait_for(r"Your turn", 3):
+                break
+            speech.set_mark()
+            key("c")
+    if not laid:
+        failures.append("no set of the player's was laid")
     speech.wait_for(MOVE.pattern, 3)
     if MOVE.search(speech.all()) is None:
         failures.append("no computer seat's move was spoken")
