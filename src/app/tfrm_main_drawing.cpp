@@ -63,7 +63,7 @@ void TfrmMain::draw_cards(int seat, int slot) {
 
 void TfrmMain::draw_centre() {
   const GameState& s = game_.state();
-  const int shown = s.pile_count == 0 ? 0 : (s.table_kind > four ? kMaxSetSize : s.table_kind);
+  const int shown = centre_card_count(s);
   if (!same_card(s.sel[1], s.shown_card))
     for (CardImage* image : table_images_) image->set_picture(blank_picture());
   for (int i = 1; i <= kMaxSetSize; ++i) {

@@ -2,11 +2,13 @@
 
 #include "card_text.h"
 #include "game/computer_turn.h"
+#include "game/status_lines.h"
 #include "json_fields.h"
 #include "loaded_game.h"
 #include "ops.h"
 #include "position_json.h"
 #include "request_error.h"
+#include "table_status.h"
 
 namespace quillmoor::engine {
 
@@ -48,6 +50,14 @@ json computer_turn_op(const json& request) {
         "position.cur_player: seat 4 is the human seat; computer turns are for seats 1..3");
 
   LoadedGame loaded(position);
+  // The table as the move's last redraw leaves it, which stays on screen
+  // while the window waits for Continue.
+  json shown;
+  loaded.display.on_call = [&](const DisplayCall& call) {
+    if (call.kind != DisplayCall::update_play_screen) return;
+    const GameState& now = loaded.game.state();
+    shown = table_status_json(now, centre_card_count(now));
+  };
   ComputerTurn turn(loaded.game, position.cur_player);
   turn.analyse();
   json analysis = analysis_json(turn.record());
@@ -55,7 +65,8 @@ json computer_turn_op(const json& request) {
   const GameState& after = loaded.game.state();
   return json{{"analysis", std::move(analysis)},
               {"move", move_json(after, position.pile_count)},
-              {"position", position_json(after)}};
+              {"position", position_json(after)},
+              {"shown", std::move(shown)}};
 }
 
 }  // namespace quillmoor::engine

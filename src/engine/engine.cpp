@@ -49,22 +49,22 @@ json dispatch(const json& request, const RequestLimits& limits) {
   const std::string& name = op->get_ref<const std::string&>();
   for (const auto& [op_name, handler] : kOps)
     if (op_name == name) return handler(request, limits);
-  throw RequestError("op: unknown op \"" + excerpt(name) + "\"");
+  throw RequestError("op: unknown op " + in_quotes(name));
 }
 
 json answer(std::string_view line, const RequestLimits& limits) {
   if (line.size() > kLongestLine) return error_reply(line_too_long());
-  json request;
+  ParsedRequest parsed;
   try {
-    request = parse_request(line);
+    parsed = parse_request(line);
   } catch (const RequestError& error) {
-    return error_reply(error.what());
+    return error_reply(error.text());
   }
   try {
-    return dispatch(request, limits);
+    return dispatch(parsed.request, limits);
   } catch (const RequestError& error) {
-    const json* quoted = error.quoted();
-    return error_reply(error.message(quoted ? quote_from_line(line, request, *quoted) : ""));
+    const json* value = error.quoted();
+    return error_reply(error.message(value ? quote_from_line(line, parsed, *value) : ""));
   } catch (const std::exception& error) {
     // A fault of the engine itself; still answered, so the session goes on.
     return error_reply("internal error: " + excerpt(error.what()));

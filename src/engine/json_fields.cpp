@@ -41,7 +41,7 @@ void require_known_fields(const json& object, std::string_view name,
                           std::initializer_list<std::string_view> known) {
   for (const auto& item : object.items()) {
     if (std::find(known.begin(), known.end(), item.key()) == known.end())
-      fail(name, "unknown field \"" + excerpt(item.key()) + "\"");
+      fail(name, "unknown field " + in_quotes(item.key()));
   }
 }
 

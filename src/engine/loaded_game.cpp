@@ -17,7 +17,8 @@ std::string shown_messages(const RecordingDisplay& display) {
 
 void require_move_to_make(const GameState& position) {
   if (const int winner = winning_seat(position); winner != 0)
-    throw RequestError("position: the game is already won by seat " + std::to_string(winner));
+    throw RequestError("position: the game is over: seat " + std::to_string(winner) +
+                       " has played all its cards and won, and no move follows");
   if (has_moved(position))
     throw RequestError("position: seat " + std::to_string(position.cur_player) +
                        " has made its move and waits for Continue; a move needs the position "

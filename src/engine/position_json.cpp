@@ -76,9 +76,8 @@ std::string read_pass_log(const json& value, std::string_view name) {
   if (log == "s") return log;
   const bool digits_only = log.find_first_not_of("1234") == std::string::npos;
   if (!digits_only || log.size() > kSeats - 1)
-    throw RequestError(std::string(name) +
-                       ": must be \"s\" or up to three seat digits 1..4, got \"" + excerpt(log) +
-                       "\"");
+    throw RequestError(std::string(name) + ": must be \"s\" or up to three seat digits 1..4, got " +
+                       in_quotes(log));
   return log;
 }
 

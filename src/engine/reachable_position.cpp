@@ -21,10 +21,6 @@ std::string seat_text(int seat) {
   return "seat " + std::to_string(seat);
 }
 
-std::string in_quotes(std::string_view text) {
-  return "\"" + excerpt(text) + "\"";
-}
-
 // The seat whose hand holds the card, 0 for none.
 int holder(const GameState& state, const TCard& card) {
   for (int seat = 1; seat <= kSeats; ++seat)
@@ -129,32 +125,99 @@ void require_game_start(const GameState& state, std::string_view name) {
   if (state.table_kind != no_kind) require_set_of_its_kind(state, 0, name);
 }
 
-// The seats that passed since the last play, in turn order: they end just
-// before the seat to move, or at it once it has passed itself. Returns
-// whether the seat to move has passed.
-bool read_passes(const GameState& state, std::string_view name) {
+// The seat that laid the set to beat, read off the passes since it was laid:
+// they end just before the seat to move, or at it once it has passed itself;
+// with none, the set was laid by the seat before, or by the seat to move when
+// it has just played. The table is also drawn inside a computer seat's move,
+// and those states are read too: after its opening pass_log is still "s" and
+// pass_count 3, after its lead pass_log is empty and pass_count still 3, and
+// after its pass its digit is logged while pass_count is not yet raised.
+int layer_of_play(const GameState& state, std::string_view name) {
   const std::string field = std::string(name) + ".pass_log: ";
   const std::string& log = state.pass_log;
-  if (log == texts::kGameStartLog)
-    throw RequestError(field + "\"s\" stands only before the first play, and " +
-                       std::to_string(state.pile_count) + " cards have been played");
-  if (log.size() != static_cast<std::size_t>(state.pass_count))
-    throw RequestError(field + "must hold one seat for each of the " +
-                       std::to_string(state.pass_count) + " passes of pass_count, got " +
+  const int cur = state.cur_player;
+  const int count = state.pass_count;
+  if (log == texts::kGameStartLog) {
+    if (state.pile_count != set_size(state.table_kind))
+      throw RequestError(field + "\"s\" stands only until the opening set is drawn, and " +
+                         std::to_string(state.pile_count) + " cards have been played");
+    if (count != 3)
+      throw RequestError(std::string(name) +
+                         ".pass_count: while the opening set is drawn it is still 3, got " +
+                         std::to_string(count));
+    return cur;
+  }
+  if (count == 3 && log.empty()) return cur;
+  const std::size_t n = log.size();
+  if (n != static_cast<std::size_t>(count) && n != static_cast<std::size_t>(count) + 1)
+    throw RequestError(field + "must hold one seat for each of the " + std::to_string(count) +
+                       " passes of pass_count, or one more while a seat's own pass is drawn, "
+                       "got " +
                        in_quotes(log));
-  for (std::size_t i = 0; i < log.size(); ++i)
+  for (std::size_t i = 0; i < n; ++i)
     if (log.find(log[i], i + 1) != std::string::npos)
       throw RequestError(field + "seat " + std::string(1, log[i]) +
                          " passed twice since the last play, got " + in_quotes(log));
-  const int cur = state.cur_player;
-  const std::string before = run_of_seats(seat_before(cur, 1), state.pass_count);
-  if (log == before) return false;
-  const std::string after = run_of_seats(cur, state.pass_count);
-  if (log == after) return true;
+  const std::string after = run_of_seats(cur, static_cast<int>(n));
+  if (n == static_cast<std::size_t>(count) + 1) {
+    if (log == after) return seat_before(cur, static_cast<int>(n));
+    throw RequestError(field + "one seat more than pass_count counts stands only while seat " +
+                       std::to_string(cur) + "'s own pass is drawn, so it ends at it (" +
+                       in_quotes(after) + "), got " + in_quotes(log));
+  }
+  const std::string before = run_of_seats(seat_before(cur, 1), count);
+  if (log == before)
+    return count == 0 && holder(state, state.table_set[1]) == cur ? cur
+                                                                  : seat_before(cur, count + 1);
+  if (log == after) return seat_before(cur, count);
   throw RequestError(field + "the seats that passed since the last play, in turn order, end " +
                      "just before seat " + std::to_string(cur) + " (" + in_quotes(before) +
                      ") or, after its own pass, at it (" + in_quotes(after) + "), got " +
                      in_quotes(log));
+}
+
+// A won game stands as its winner's play left it: the turn is still the
+// winner's, nobody has passed since, and pass_count is 0, or still 3 while a
+// computer seat's winning lead is drawn. A computer seat's play empties
+// pass_log; the human's winning play ends the command before it does, so the
+// passes before it stay logged.
+void require_won_as_left(const GameState& state, int winner, std::string_view name) {
+  const std::string field = std::string(name) + ".";
+  if (state.cur_player != winner)
+    throw RequestError(field + "cur_player: " + seat_text(winner) +
+                       " has played all its cards and the game ended at that play with the "
+                       "turn at it, so it must be " +
+                       std::to_string(winner) + ", got " + std::to_string(state.cur_player));
+  const std::string& log = state.pass_log;
+  if (state.pass_count == 3 && log.empty()) return;
+  if (state.pass_count != 0)
+    throw RequestError(field +
+                       "pass_count: the game was won with the set to beat, so nobody has passed "
+                       "since; it is 0, or 3 while a computer seat's winning lead is drawn, got " +
+                       std::to_string(state.pass_count));
+  if (log.empty()) return;
+  if (winner != kHumanSeat)
+    throw RequestError(field + "pass_log: a computer seat's winning play empties it, got " +
+                       in_quotes(log));
+  const std::string before = run_of_seats(seat_before(winner, 1), static_cast<int>(log.size()));
+  if (log != before)
+    throw RequestError(field + "pass_log: the seats that passed before the human's winning play, " +
+                       "in turn order, end just before seat 4 (" + in_quotes(before) + "), got " +
+                       in_quotes(log));
+}
+
+// The seat that has played all its cards, or 0.
+int only_winner(const GameState& state, std::string_view name) {
+  int winner = 0;
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    if (state.players[seat].num_played != kSlots) continue;
+    if (winner != 0)
+      throw RequestError(std::string(name) + ".gone: " + seat_text(winner) + " and " +
+                         seat_text(seat) +
+                         " have both played all their cards; a game ends at its first winner");
+    winner = seat;
+  }
+  return winner;
 }
 
 void require_in_play(const GameState& state, std::string_view name) {
@@ -164,38 +227,22 @@ void require_in_play(const GameState& state, std::string_view name) {
       throw RequestError(field + "gone: cards have been played, but 3/1 is still in " +
                          seat_text(seat) + "'s hand, and every game opens with it");
 
-  const int cur = state.cur_player;
-  const bool passed = read_passes(state, name);
-  // With no pass since the last play, the set was laid by the seat before, or
-  // by the seat to move itself when it has just played.
-  const int layer = state.pass_count == 0 && holder(state, state.table_set[1]) == cur
-                        ? cur
-                        : seat_before(cur, state.pass_count + (passed ? 0 : 1));
+  const int winner = only_winner(state, name);
+  if (winner != 0) {
+    if (const int layer = holder(state, state.table_set[1]); layer != winner)
+      throw RequestError(field + "table_set: " + seat_text(winner) +
+                         " has played all its cards, so its last set is the set to beat, "
+                         "but the set was laid by " +
+                         seat_text(layer));
+    require_won_as_left(state, winner, name);
+  }
+  const int layer = winner != 0 ? winner : layer_of_play(state, name);
   for (int i = 1; i <= set_size(state.table_kind); ++i)
     if (const int held_by = holder(state, state.table_set[i]); held_by != layer)
       throw RequestError(field + "table_set: " + card_text(state.table_set[i]) + " is in " +
                          seat_text(held_by) + "'s hand, but the pass log points to " +
                          seat_text(layer) + " as the seat that laid the set to beat");
   require_set_of_its_kind(state, layer, name);
-
-  int winner = 0;
-  for (int seat = 1; seat <= kSeats; ++seat) {
-    if (state.players[seat].num_played != kSlots) continue;
-    if (winner != 0)
-      throw RequestError(field + "gone: " + seat_text(winner) + " and " + seat_text(seat) +
-                         " have both played all their cards; a game ends at its first winner");
-    winner = seat;
-  }
-  if (winner != 0 && winner != layer)
-    throw RequestError(field + "table_set: " + seat_text(winner) +
-                       " has played all its cards, so its last set is the set to beat, "
-                       "but the set was laid by " +
-                       seat_text(layer));
-  if (winner != 0 && state.pass_count != 0)
-    throw RequestError(field +
-                       "pass_count: the game was won with the set to beat, so nobody "
-                       "has passed since, got " +
-                       std::to_string(state.pass_count));
 }
 
 }  // namespace
@@ -209,7 +256,9 @@ void require_reachable(const GameState& state, std::string_view name) {
 
 bool has_moved(const GameState& state) {
   if (state.pile_count == 0) return false;
-  if (state.pass_count > 0) return state.pass_log.back() == seat_digit(state.cur_player);
+  const std::string& log = state.pass_log;
+  if (!log.empty() && log != texts::kGameStartLog)
+    return log.back() == seat_digit(state.cur_player);
   return holder(state, state.table_set[1]) == state.cur_player;
 }
 

@@ -1,6 +1,9 @@
 // What a position must be to arise in a game. The table is seen in two
 // states: before the seat to move has moved, and, for a computer seat, after
-// its move and before Continue, while the turn stays with it. Self-play seats
+// its move and before Continue, while the turn stays with it. The status
+// lines are also drawn inside a computer seat's move, before its counters are
+// final, and a won game stands as its winning play left it; those positions
+// arise too, though no move follows them. Self-play seats
 // the computer at seat 4 too, so seat 4 may be seen in either state, and its
 // sets laid either as a person lays them or as the computer does.
 #pragma once
@@ -12,7 +15,7 @@
 namespace quillmoor::engine {
 
 // Throws RequestError naming the field when the position, whose fields are
-// each in range, can arise in neither state. `name` is the position's field.
+// each in range, can arise in none of these states. `name` is the position's field.
 void require_reachable(const GameState& state, std::string_view name);
 
 // The seat to move has made its move and waits for Continue. Meaningful for

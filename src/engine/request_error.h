@@ -2,7 +2,6 @@
 // before the game library sees anything, and becomes the {"error": ...} reply.
 #pragma once
 
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -10,25 +9,31 @@
 
 namespace quillmoor::engine {
 
-class RequestError : public std::runtime_error {
+// Not a std::exception: its text is a std::string all the way to the reply,
+// so that a NUL inside it cannot cut it short as a C string would.
+class RequestError {
  public:
   // The text names the field at fault, for example "position.cur_player: ...".
-  explicit RequestError(const std::string& what) : std::runtime_error(what) {}
+  explicit RequestError(std::string text) : before_(std::move(text)) {}
 
   // A text that quotes a value of the request: `before`, the value as the
-  // request's line writes it, then `after`. what() holds `before` only; the
-  // reply is made by message(), once the line is at hand to quote from.
-  RequestError(const std::string& before, const json& value, std::string after)
-      : std::runtime_error(before), quoted_(&value), after_(std::move(after)) {}
+  // request's line writes it, then `after`. The reply is made by message(),
+  // once the line is at hand to quote from.
+  RequestError(std::string before, const json& value, std::string after)
+      : before_(std::move(before)), quoted_(&value), after_(std::move(after)) {}
 
   // The value to quote, or null when the text quotes nothing.
   const json* quoted() const { return quoted_; }
 
+  // The whole text of an error that quotes nothing.
+  const std::string& text() const { return before_; }
+
   std::string message(std::string_view quoted_text) const {
-    return quoted_ ? what() + std::string(quoted_text) + after_ : what();
+    return quoted_ ? before_ + std::string(quoted_text) + after_ : before_;
   }
 
  private:
+  std::string before_;
   const json* quoted_ = nullptr;
   std::string after_;
 };

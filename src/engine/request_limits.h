@@ -18,6 +18,14 @@ inline constexpr int kDeepestNesting = 6;
 // keys refused too, looking a key up stays a scan of a few entries.
 inline constexpr std::size_t kMostMembers = 16;
 
+// Bytes of the text of a request an error quotes: a value as the line writes
+// it, or a text of the request written as a JSON string.
+inline constexpr std::size_t kLongestExcerpt = 40;
+
+// Bytes of an error reply line, not counting its newline. Every error text is
+// made of fixed words, numbers and at most a few excerpts, far below this.
+inline constexpr std::size_t kLongestErrorReply = 512;
+
 // The bounds a caller may lower, such as a fuzzer that must stay fast.
 struct RequestLimits {
   int most_selfplay_games = 100'000'000;

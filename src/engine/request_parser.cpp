@@ -1,7 +1,8 @@
 #include "request_parser.h"
 
+#include <array>
+#include <iterator>
 #include <optional>
-#include <vector>
 
 #include "request_error.h"
 #include "request_limits.h"
@@ -10,24 +11,77 @@ namespace quillmoor::engine {
 
 namespace {
 
-// The most bytes an error text quotes of one value, so that a huge value
-// keeps the reply short.
-constexpr std::size_t kLongestExcerpt = 40;
+constexpr std::string_view kByteOrderMark = "\xEF\xBB\xBF";
 
-// Builds the request as nlohmann-json's event parser reads it. Every value is
-// placed into its parent at once, so nothing is copied; a value deeper than
-// the deepest nesting, a duplicate key or one member too many stops the read.
-// The parser itself keeps its nesting on a stack of its own, not in recursion.
+constexpr bool is_space(char c) {
+  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
+}
+
+std::size_t skip_space(std::string_view text, std::size_t i) {
+  while (i < text.size() && is_space(text[i])) ++i;
+  return i;
+}
+
+constexpr bool is_number_byte(char c) {
+  return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E';
+}
+
+// The line as the parser reads it, one byte at a time, counting the bytes it
+// has taken: when the parser reports a value, the count is where its last
+// token ends (a number's end is found again, as the parser reads one byte
+// past it).
+class CountingIterator {
+ public:
+  using iterator_category = std::input_iterator_tag;
+  using value_type = char;
+  using difference_type = std::ptrdiff_t;
+  using pointer = const char*;
+  using reference = const char&;
+
+  CountingIterator(const char* at, std::size_t* taken) : at_(at), taken_(taken) {}
+
+  reference operator*() const { return *at_; }
+  CountingIterator& operator++() {
+    ++at_;
+    ++*taken_;
+    return *this;
+  }
+  CountingIterator operator++(int) {
+    CountingIterator before = *this;
+    ++*this;
+    return before;
+  }
+  friend bool operator==(const CountingIterator& a, const CountingIterator& b) {
+    return a.at_ == b.at_;
+  }
+
+ private:
+  const char* at_;
+  std::size_t* taken_;
+};
+
+// Builds the request as nlohmann-json's event parser reads it, with the place
+// of every value in the line. Every value is placed into its parent at once,
+// so nothing is copied; a value deeper than the deepest nesting, a duplicate
+// key or one member too many stops the read. The parser itself keeps its
+// nesting on a stack of its own, not in recursion.
 class BoundedBuilder {
  public:
-  explicit BoundedBuilder(json& root) : root_(root) {}
+  BoundedBuilder(std::string_view line, const std::size_t& taken, ParsedRequest& parsed)
+      : line_(line),
+        taken_(taken),
+        root_(parsed.request),
+        places_(parsed.places),
+        after_(line.starts_with(kByteOrderMark) ? kByteOrderMark.size() : 0) {}
 
-  bool null() { return add(json(nullptr)); }
-  bool boolean(bool value) { return add(json(value)); }
-  bool number_integer(json::number_integer_t value) { return add(json(value)); }
-  bool number_unsigned(json::number_unsigned_t value) { return add(json(value)); }
-  bool number_float(json::number_float_t value, const json::string_t&) { return add(json(value)); }
-  bool string(json::string_t& value) { return add(json(std::move(value))); }
+  bool null() { return add(json(nullptr), taken_); }
+  bool boolean(bool value) { return add(json(value), taken_); }
+  bool number_integer(json::number_integer_t value) { return add_number(json(value)); }
+  bool number_unsigned(json::number_unsigned_t value) { return add_number(json(value)); }
+  bool number_float(json::number_float_t value, const json::string_t&) {
+    return add_number(json(value));
+  }
+  bool string(json::string_t& value) { return add(json(std::move(value)), taken_); }
   bool binary(json::binary_t&) { return refuse("request: not JSON: binary data"); }
   bool start_object(std::size_t) { return open(json::object()); }
   bool start_array(std::size_t) { return open(json::array()); }
@@ -35,9 +89,10 @@ class BoundedBuilder {
   bool end_array() { return close(); }
 
   bool key(json::string_t& key) {
+    after_ = taken_;
     json& object = *open_.back();
     if (object.contains(key))
-      return refuse("request: key \"" + excerpt(key) + "\" twice in one object");
+      return refuse("request: key " + in_quotes(key) + " twice in one object");
     if (object.size() == kMostMembers)
       return refuse("request: an object with more than " + std::to_string(kMostMembers) +
                     " members (the most an object of a request may have)");
@@ -53,26 +108,48 @@ class BoundedBuilder {
     constexpr int kNumberOverflow = 406;
     if (error.id == kNumberOverflow)
       return refuse("request: not JSON: number too large for a double: " + excerpt(last_token));
-    return refuse("request: not JSON: " + short_parse_error(error.what()));
+    return refuse("request: not JSON: " + short_parse_error(error.what(), last_token));
   }
 
   const std::optional<std::string>& problem() const { return problem_; }
 
  private:
-  bool add(json value) {
+  // Where the next value's token starts: past the white space and the one
+  // ',' or ':' that may stand between the last token and it.
+  std::size_t token_start() const {
+    std::size_t i = skip_space(line_, after_);
+    if (i < line_.size() && (line_[i] == ',' || line_[i] == ':')) i = skip_space(line_, i + 1);
+    return i;
+  }
+
+  bool add(json value, std::size_t end) {
+    places_.emplace_back(token_start(), end);
+    after_ = end;
     place(std::move(value));
     return true;
+  }
+
+  bool add_number(json value) {
+    std::size_t end = token_start();
+    while (end < line_.size() && is_number_byte(line_[end])) ++end;
+    return add(std::move(value), end);
   }
 
   bool open(json container) {
     if (open_.size() == static_cast<std::size_t>(kDeepestNesting))
       return refuse("request: nested deeper than " + std::to_string(kDeepestNesting) +
                     " levels of arrays and objects (the deepest nesting)");
+    open_places_.push_back(places_.size());
+    places_.emplace_back(taken_ - 1, line_.size());
+    after_ = taken_;
     open_.push_back(&place(std::move(container)));
     return true;
   }
 
   bool close() {
+    places_[open_places_.back()].second = taken_;
+    open_places_.pop_back();
+    after_ = taken_;
     open_.pop_back();
     return true;
   }
@@ -95,100 +172,31 @@ class BoundedBuilder {
   }
 
   // The library's text without its "[json.exception.parse_error.101] " tag,
-  // and the token it quotes ("last read: '...'") cut short.
-  static std::string short_parse_error(std::string_view text) {
+  // with the token it quotes ("last read: '...'") cut short. The token is
+  // the one the parser reports, so its end is known by its length and not
+  // searched for in a text that the token itself may mimic.
+  static std::string short_parse_error(std::string_view text, std::string_view token) {
     if (const auto tag_end = text.find("] "); tag_end != std::string_view::npos)
       text.remove_prefix(tag_end + 2);
     constexpr std::string_view kLastRead = "last read: '";
-    const auto token = text.find(kLastRead);
-    if (token == std::string_view::npos) return std::string(text);
-    const std::size_t from = token + kLastRead.size();
-    auto to = text.find("'; expected ", from);
-    if (to == std::string_view::npos) to = text.rfind('\'');
-    if (to == std::string_view::npos || to < from) to = text.size();
-    return std::string(text.substr(0, from)) + excerpt(text.substr(from, to - from)) +
-           std::string(text.substr(to));
+    const auto found = text.find(kLastRead);
+    if (found == std::string_view::npos) return std::string(text);
+    const std::size_t from = found + kLastRead.size();
+    if (text.substr(from, token.size()) != token) return std::string(text.substr(0, found));
+    return std::string(text.substr(0, from)) + excerpt(token) +
+           std::string(text.substr(from + token.size()));
   }
 
+  std::string_view line_;
+  const std::size_t& taken_;
   json& root_;
+  std::vector<std::pair<std::size_t, std::size_t>>& places_;
+  std::size_t after_;  // where the last token ended
   std::vector<json*> open_;
+  std::vector<std::size_t> open_places_;
   std::string key_;
   std::optional<std::string> problem_;
 };
-
-constexpr bool is_space(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r';
-}
-
-std::size_t skip_space(std::string_view text, std::size_t i) {
-  while (i < text.size() && is_space(text[i])) ++i;
-  return i;
-}
-
-// The end of the string that opens at `i`. The line is valid JSON here.
-std::size_t string_end(std::string_view text, std::size_t i) {
-  for (++i; i < text.size() && text[i] != '"'; ++i)
-    if (text[i] == '\\') ++i;
-  return i + 1;
-}
-
-// The end of a number or of true, false or null.
-std::size_t scalar_end(std::string_view text, std::size_t i) {
-  while (i < text.size() && !is_space(text[i]) && text[i] != ',' && text[i] != ']' &&
-         text[i] != '}')
-    ++i;
-  return i;
-}
-
-// The end of the value that starts at `i`, or any place past `i + enough`
-// when the value is longer than that.
-std::size_t value_end(std::string_view text, std::size_t i, std::size_t enough) {
-  if (text[i] != '{' && text[i] != '[')
-    return text[i] == '"' ? string_end(text, i) : scalar_end(text, i);
-  int depth = 0;
-  const std::size_t start = i;
-  while (i < text.size() && i - start <= enough) {
-    const char c = text[i];
-    if (c == '"') {
-      i = string_end(text, i);
-      continue;
-    }
-    if (c == '{' || c == '[') ++depth;
-    if ((c == '}' || c == ']') && --depth == 0) return i + 1;
-    ++i;
-  }
-  return i;
-}
-
-// Where the n-th value of the line in document order starts (the request
-// itself is value 0); keys are not values.
-std::optional<std::size_t> value_start(std::string_view text, std::size_t n) {
-  std::vector<bool> in_object;
-  bool key_next = false;
-  std::size_t seen = 0;
-  for (std::size_t i = skip_space(text, 0); i < text.size(); i = skip_space(text, i)) {
-    const char c = text[i];
-    if (c == ',' || c == ':') {
-      key_next = c == ',' && !in_object.empty() && in_object.back();
-      ++i;
-    } else if (c == '}' || c == ']') {
-      in_object.pop_back();
-      ++i;
-    } else if (c == '"' && key_next) {
-      key_next = false;
-      i = string_end(text, i);
-    } else if (seen++ == n) {
-      return i;
-    } else if (c == '{' || c == '[') {
-      in_object.push_back(c == '{');
-      key_next = c == '{';
-      ++i;
-    } else {
-      i = c == '"' ? string_end(text, i) : scalar_end(text, i);
-    }
-  }
-  return std::nullopt;
-}
 
 // The number of `target` among the values of `node` in document order; the
 // depth is bounded by the parser, and so is this recursion.
@@ -201,31 +209,76 @@ bool count_until(const json& node, const json& target, std::size_t& index) {
   return false;
 }
 
-}  // namespace
-
-json parse_request(std::string_view line) {
-  json request;
-  BoundedBuilder builder(request);
-  if (!json::sax_parse(line.begin(), line.end(), &builder))
-    throw RequestError(builder.problem().value_or("request: not JSON"));
-  return request;
+// How a byte of a text is written inside a JSON string; bytes of UTF-8
+// characters stand as they are.
+std::string escaped(char c) {
+  switch (c) {
+    case '"':
+      return "\\\"";
+    case '\\':
+      return "\\\\";
+    default:
+      break;
+  }
+  const auto byte = static_cast<unsigned char>(c);
+  if (byte >= 0x20 && byte != 0x7F) return std::string(1, c);
+  constexpr std::array<char, 16> kHex = {'0', '1', '2', '3', '4', '5', '6', '7',
+                                         '8', '9', 'a', 'b', 'c', 'd', 'e', 'f'};
+  return std::string("\\u00") + kHex[byte >> 4] + kHex[byte & 0xF];
 }
 
-std::string quote_from_line(std::string_view line, const json& request, const json& value) {
+bool continues_character(char c) {
+  return (static_cast<unsigned char>(c) & 0xC0) == 0x80;
+}
+
+}  // namespace
+
+ParsedRequest parse_request(std::string_view line) {
+  ParsedRequest parsed;
+  std::size_t taken = 0;
+  BoundedBuilder builder(line, taken, parsed);
+  const CountingIterator first(line.data(), &taken);
+  const CountingIterator last(line.data() + line.size(), &taken);
+  // Not strict: the parser stops at the end of the request, and what follows
+  // it is judged here, so that a NUL, which the parser takes for the end of
+  // the input, cannot hide the rest of the line.
+  if (!json::sax_parse(first, last, &builder, json::input_format_t::json, false))
+    throw RequestError(builder.problem().value_or("request: not JSON"));
+  const std::size_t end = parsed.places.front().second;
+  if (const std::size_t rest = skip_space(line, end); rest < line.size())
+    throw RequestError("request: trailing characters after the request, from byte " +
+                       std::to_string(rest + 1) + ": " + in_quotes(line.substr(rest)));
+  return parsed;
+}
+
+std::string quote_from_line(std::string_view line, const ParsedRequest& parsed, const json& value) {
   std::size_t index = 0;
-  if (!count_until(request, value, index)) return "a value";
-  const std::optional<std::size_t> start = value_start(line, index);
-  if (!start) return "a value";
-  const std::size_t end = value_end(line, *start, kLongestExcerpt);
-  return excerpt(line.substr(*start, end - *start));
+  if (!count_until(parsed.request, value, index) || index >= parsed.places.size()) return "a value";
+  const auto [begin, end] = parsed.places[index];
+  return excerpt(line.substr(begin, end - begin));
 }
 
 std::string excerpt(std::string_view text) {
   if (text.size() <= kLongestExcerpt) return std::string(text);
-  // Cut before a character, never inside one of several UTF-8 bytes.
   std::size_t cut = kLongestExcerpt;
-  while (cut > 0 && (static_cast<unsigned char>(text[cut]) & 0xC0) == 0x80) --cut;
+  while (cut > 0 && continues_character(text[cut])) --cut;
   return std::string(text.substr(0, cut)) + "...";
+}
+
+std::string in_quotes(std::string_view text) {
+  std::string inside;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    // One character at a time: an escape, or all bytes of a UTF-8 character.
+    std::size_t next = i + 1;
+    while (next < text.size() && continues_character(text[next])) ++next;
+    const std::string written =
+        next == i + 1 ? escaped(text[i]) : std::string(text.substr(i, next - i));
+    if (inside.size() + written.size() > kLongestExcerpt) break;
+    inside += written;
+    i = next;
+  }
+  return "\"" + inside + (i < text.size() ? "...\"" : "\"");
 }
 
 }  // namespace quillmoor::engine

@@ -1,11 +1,11 @@
 #include "game/game.h"
 #include "game/recording_display.h"
-#include "game/status_lines.h"
 #include "game/texts.h"
 #include "json_fields.h"
 #include "ops.h"
 #include "position_json.h"
 #include "selfplay.h"
+#include "table_status.h"
 
 namespace quillmoor::engine {
 
@@ -36,8 +36,10 @@ json status_line_op(const json& request) {
   const GameState position = read_position(require_member(request, "position", "position"));
   const int centre_cards = read_int(require_member(request, "centre_cards", "centre_cards"),
                                     "centre_cards", 0, kMaxSetSize);
-  const StatusLines lines = status_lines(position, centre_cards >= 2);
-  return json{{"line1", lines.line1}, {"line2", lines.line2}};
+  json reply = table_status_json(position, centre_cards);
+  const int winner = winning_seat(position);
+  reply["winner"] = winner != 0 ? json(winner) : json(nullptr);
+  return reply;
 }
 
 // With "game", the deal of that game of a self-play run with this seed;

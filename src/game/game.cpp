@@ -18,7 +18,7 @@ int Game::next_player() const {
 }
 
 int Game::prev_player() const {
-  return s_.cur_player == 1 ? kSeats : s_.cur_player - 1;
+  return previous_seat(s_.cur_player);
 }
 
 PlayButtons Game::play_buttons() const {

@@ -44,4 +44,8 @@ StatusLines status_lines(const GameState& s, bool centre_shows_set) {
   return lines;
 }
 
+int centre_card_count(const GameState& s) {
+  return s.pile_count == 0 ? 0 : set_size(s.table_kind);
+}
+
 }  // namespace quillmoor

@@ -16,4 +16,8 @@ struct StatusLines {
 // the first game (cur_player 0), when the table writes nothing.
 StatusLines status_lines(const GameState& state, bool centre_shows_set);
 
+// The cards the centre of the table shows: the set to beat once a set has
+// been laid in the game, none before.
+int centre_card_count(const GameState& state);
+
 }  // namespace quillmoor

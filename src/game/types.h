@@ -71,6 +71,11 @@ constexpr std::string_view kind_name(int kind) {
   return kind >= 0 && kind <= kKindCount ? names[static_cast<std::size_t>(kind)] : "";
 }
 
+// The seat before `seat` in turn order: seat 1 follows seat 4.
+constexpr int previous_seat(int seat) {
+  return seat == 1 ? kSeats : seat - 1;
+}
+
 // Seats are written in texts as "Player " and one digit.
 constexpr char seat_digit(int seat) {
   return static_cast<char>('0' + seat);

@@ -47,7 +47,7 @@ std::string first_gone_card(const json& position, int seat) {
 }
 
 json won_by_seat_one() {
-  return PositionBuilder().holds(1, {}).table(1, {"15/1"}, 1).turn(2, 0, "").build();
+  return PositionBuilder().holds(1, {}).table(1, {"15/1"}, 1).turn(1, 0, "").build();
 }
 
 struct BadLine {
@@ -69,7 +69,8 @@ std::vector<BadLine> bad_lines() {
   return {
       {"this is not JSON", "request: not JSON"},
       {"", "request: not JSON"},
-      {"{\"op\": \"deal\", \"seed\": 1} trailing", "request: not JSON"},
+      {"{\"op\": \"deal\", \"seed\": 1} trailing",
+       "request: trailing characters after the request, from byte 27: \"trailing\""},
       {"\"op\xff\"", "request: not JSON"},
       {"[1, 2]", "request: must be a JSON object"},
       {"{}", "op: missing"},
@@ -99,9 +100,10 @@ std::vector<BadLine> bad_lines() {
       {turn(with(pair, "/table_set/1"_json_pointer, "14/2")),
        "position.table_set: 14/2 has not been played"},
       {turn(without(pair, "pass_log")), "position.pass_log: missing"},
-      {turn(won_by_seat_one()), "position: the game is already won by seat 1"},
+      {turn(won_by_seat_one()),
+       "position: the game is over: seat 1 has played all its cards and won"},
       {request("human_pass", won_by_seat_one()).dump(),
-       "position: the game is already won by seat 1"},
+       "position: the game is over: seat 1 has played all its cards and won"},
       {turn(human), "position.cur_player: seat 4 is the human seat"},
       {request("human_pass", pair).dump(), "position.cur_player: seat 2 is a computer seat"},
       {request("human_play", pair, {{"cards", {"10/3"}}}).dump(),
@@ -178,6 +180,14 @@ std::vector<BadLine> lines_past_a_bound() {
        "request: not JSON: parse error at line 1, column 30002: syntax error while parsing value "
        "- invalid string: missing closing quote; last read: '\"" +
            std::string(39, 'a') + "...'"},
+      {"\xEF\xBB\xBF{\"seed\":[],\"op\":\"deal\"}", seed_error + "[]"},
+      {std::string("{\"op\":\"deal\",\"seed\":1}") + '\0' + "{\"op\":\"selfplay\"} garbage",
+       "request: trailing characters after the request, from byte 23: \"\\u0000{"},
+      {"{\"op\":\"x\\u0000y\"}", "op: unknown op \"x\\u0000y\""},
+      {"{\"op\":\"'; expected " + std::string(60'000, 'A'),
+       "request: not JSON: parse error at line 1, column 60020: syntax error while parsing value - "
+       "invalid string: missing closing quote; last read: '\"'; expected "
+       "AAAAAAAAAAAAAAAAAAAAAAAAAAA...'"},
       {deal_of_length(kLongestLine + 1),
        "request: line longer than 65536 bytes (the longest line)"},
       {std::string("[").append(3'000'000, '1') + "]",
@@ -203,8 +213,7 @@ TEST(EnginePipe, AnswersEveryBadLineWithAnErrorAndGoesOn) {
     EXPECT_EQ(error.size(), 1u) << run.lines[2 * i];
     EXPECT_EQ(error["error"].get<std::string>().rfind(cases[i].error, 0), 0u)
         << cases[i].line << "\n -> " << run.lines[2 * i];
-    EXPECT_EQ(json::parse(run.lines[2 * i + 1]),
-              (json{{"line1", "Player 2 has played:"}, {"line2", ""}}))
+    EXPECT_EQ(json::parse(run.lines[2 * i + 1])["line1"], "Player 2 has played:")
         << "after " << cases[i].line;
   }
 }
@@ -218,8 +227,7 @@ TEST(EnginePipe, AnswersEachLineAtOnce) {
   const json position = json::parse(deal)["position"];
   const std::string line =
       session.ask(request("status_line", position, {{"centre_cards", 0}}).dump());
-  EXPECT_EQ(json::parse(line),
-            (json{{"line1", "Player 1 has control and has played:"}, {"line2", ""}}));
+  EXPECT_EQ(json::parse(line)["line1"], "Player 1 has control and has played:");
   EXPECT_EQ(json::parse(session.ask("oops")).begin().key(), "error");
 }
 

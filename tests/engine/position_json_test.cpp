@@ -114,6 +114,7 @@ TEST(PositionJson, AWonGameIsNotInPlay) {
   position["pile_count"] = 13;
   position["table_kind"] = 1;
   position["table_set"] = {"15/1"};
+  position["cur_player"] = 1;
   EXPECT_EQ(read_position(position).game_mode, 0);
   EXPECT_EQ(winning_seat(read_position(position)), 1);
   EXPECT_EQ(winning_seat(read_position(opened_position())), 0);

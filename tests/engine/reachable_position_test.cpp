@@ -28,6 +28,19 @@ json with(json position, const std::string& field, const json& value) {
 }
 
 const Cards kPair = {"9/1", "9/2"};
+
+// Seat 1 has opened with the single 3/1 and the table is drawn inside its
+// move: pass_log is still "s".
+json opening_drawn(int pass_count) {
+  json position = fresh_position(1, {"3/1", "3/3", "4/2", "5/2", "6/2", "7/2", "8/1", "9/4", "10/3",
+                                     "11/1", "12/4", "13/2", "14/1"});
+  position["gone"][0][0] = true;
+  position["pile_count"] = 1;
+  position["table_kind"] = 1;
+  position["table_set"] = {"3/1"};
+  position["pass_count"] = pass_count;
+  return position;
+}
 const Cards kRun = {"5/1", "6/1", "7/1", "8/1", "9/1"};
 
 struct RefusedCase {
@@ -54,9 +67,21 @@ std::vector<RefusedCase> refused_cases() {
        "position.table_set: 9/1 10/2 is not a pair (table_kind 2)"},
       {"\"s\" after cards were played",
        status_line(with(with(pair, "pass_log", "s"), "pass_count", 3)),
-       "position.pass_log: \"s\" stands only before the first play, and 12 cards have been played"},
+       "position.pass_log: \"s\" stands only until the opening set is drawn, and 12 cards have "
+       "been played"},
+      {"an opening drawn without control", status_line(opening_drawn(0)),
+       "position.pass_count: while the opening set is drawn it is still 3, got 0"},
       {"fewer passes logged than counted", status_line(with(pair, "pass_count", 1)),
-       "position.pass_log: must hold one seat for each of the 1 passes of pass_count, got \"\""},
+       "position.pass_log: must hold one seat for each of the 1 passes of pass_count, or one more "
+       "while a seat's own pass is drawn, got \"\""},
+      {"a pass drawn that is not the seat's own",
+       status_line(PositionBuilder().table(2, kPair, 4).turn(3, 1, "12").build()),
+       "position.pass_log: one seat more than pass_count counts stands only while seat 3's own "
+       "pass is drawn, so it ends at it (\"23\"), got \"12\""},
+      {"a pass drawn out of turn order",
+       status_line(PositionBuilder().table(2, kPair, 1).turn(3, 1, "32").build()),
+       "position.pass_log: one seat more than pass_count counts stands only while seat 3's own "
+       "pass is drawn, so it ends at it (\"23\"), got \"32\""},
       {"a seat that passed twice",
        status_line(PositionBuilder().table(2, kPair, 1).turn(4, 2, "33").build()),
        "position.pass_log: seat 3 passed twice since the last play, got \"33\""},
@@ -109,15 +134,44 @@ std::vector<RefusedCase> refused_cases() {
        "position.table_set: seat 1 has played all its cards, so its last set is the set to beat, "
        "but the set was laid by seat 2"},
       {"a pass after the game was won",
-       status_line(PositionBuilder().holds(1, {}).table(1, {"15/1"}, 1).turn(3, 1, "2").build()),
-       "position.pass_count: the game was won with the set to beat, so nobody has passed since, "
-       "got 1"},
+       status_line(PositionBuilder().holds(1, {}).table(1, {"15/1"}, 1).turn(1, 1, "4").build()),
+       "position.pass_count: the game was won with the set to beat, so nobody has passed since; "
+       "it is 0, or 3 while a computer seat's winning lead is drawn, got 1"},
+      {"a turn moved on after the game was won",
+       status_line(PositionBuilder().holds(1, {}).table(1, {"15/1"}, 1).turn(2, 0, "").build()),
+       "position.cur_player: seat 1 has played all its cards and the game ended at that play with "
+       "the turn at it, so it must be 1, got 2"},
+      {"a computer seat's win that kept the passes",
+       status_line(PositionBuilder().holds(2, {}).table(1, {"15/1"}, 2).turn(2, 0, "341").build()),
+       "position.pass_log: a computer seat's winning play empties it, got \"341\""},
+      {"the human's win after passes out of turn order",
+       status_line(PositionBuilder().holds(4, {}).table(1, {"15/1"}, 4).turn(4, 0, "32").build()),
+       "position.pass_log: the seats that passed before the human's winning play, in turn order, "
+       "end just before seat 4 (\"23\"), got \"32\""},
       {"a computer turn of a seat that has played",
        request("computer_turn", PositionBuilder().table(2, kPair, 2).turn(2, 0, "").build()),
        "position: seat 2 has made its move and waits for Continue"},
       {"a computer turn of a seat that has passed",
        request("computer_turn", PositionBuilder().table(2, kPair, 1).turn(2, 1, "2").build()),
        "position: seat 2 has made its move and waits for Continue"},
+      {"a computer turn of a seat whose opening is drawn",
+       request("computer_turn", opening_drawn(3)),
+       "position: seat 1 has made its move and waits for Continue"},
+      {"a computer turn of a seat whose lead is drawn",
+       request("computer_turn", PositionBuilder().table(2, kPair, 2).turn(2, 3, "").build()),
+       "position: seat 2 has made its move and waits for Continue"},
+      {"a computer turn of a seat whose pass is drawn",
+       request("computer_turn", PositionBuilder().table(2, kPair, 1).turn(2, 0, "2").build()),
+       "position: seat 2 has made its move and waits for Continue"},
+      {"a computer turn on a won game",
+       request("computer_turn",
+               PositionBuilder().holds(2, {}).table(1, {"15/1"}, 2).turn(2, 0, "").build()),
+       "position: the game is over: seat 2 has played all its cards and won"},
+      {"a human play on a game the human won",
+       request("human_play",
+               PositionBuilder().holds(4, {}).table(1, {"15/1"}, 4).turn(4, 0, "123").build(),
+               {{"cards", json::array()}}),
+       "position: the game is over: seat 4 has played all its cards and won"},
       {"a human pass of a seat 4 that has passed, as in self-play",
        request("human_pass", PositionBuilder().table(2, kPair, 3).turn(4, 1, "4").build()),
        "position: seat 4 has made its move and waits for Continue"},
@@ -155,10 +209,23 @@ TEST(EngineReachablePosition, AcceptsTheTableInBothStates) {
                                              .table(7, {"5/1", "5/2", "12/1", "12/2", "12/3"}, 4)
                                              .turn(1, 0, "")
                                              .build()},
-      {"the human's win",
-       PositionBuilder().holds(4, {}).table(1, {"15/1"}, 4).turn(1, 0, "").build()},
+      {"the human's win on the table",
+       PositionBuilder().holds(4, {}).table(1, {"15/1"}, 4).turn(4, 0, "").build()},
+      {"the human's win with control, the passes before it kept",
+       PositionBuilder().holds(4, {}).table(1, {"15/1"}, 4).turn(4, 0, "123").build()},
+      {"the human's win after one pass",
+       PositionBuilder().holds(4, {}).table(1, {"15/1"}, 4).turn(4, 0, "3").build()},
       {"a computer seat's win",
        PositionBuilder().holds(2, {}).table(1, {"15/1"}, 2).turn(2, 0, "").build()},
+      {"a computer seat's winning lead while it is drawn",
+       PositionBuilder().holds(2, {}).table(1, {"15/1"}, 2).turn(2, 3, "").build()},
+      {"a computer seat's opening while it is drawn", opening_drawn(3)},
+      {"a computer seat's lead while it is drawn",
+       PositionBuilder().table(2, kPair, 2).turn(2, 3, "").build()},
+      {"a computer seat's first pass while it is drawn",
+       PositionBuilder().table(2, kPair, 1).turn(2, 0, "2").build()},
+      {"a computer seat's third pass while it is drawn",
+       PositionBuilder().table(2, kPair, 4).turn(3, 2, "123").build()},
   };
   for (const auto& c : cases) EXPECT_EQ(position_error(c.position), "") << c.what;
 }

@@ -45,8 +45,77 @@ TEST(EngineStatusLine, WritesTheLinesTheTableShows) {
   };
   for (const StatusCase& c : cases) {
     const json reply = ask(request("status_line", c.position, {{"centre_cards", c.centre_cards}}));
-    EXPECT_EQ(reply, (json{{"line1", c.line1}, {"line2", c.line2}})) << c.what;
+    EXPECT_EQ(reply["line1"], c.line1) << c.what;
+    EXPECT_EQ(reply["line2"], c.line2) << c.what;
   }
+}
+
+// Seat 1 has opened with the pair 3/1 3/3; its move is being drawn.
+json opening_drawn() {
+  json position = fresh_position(1, {"3/1", "3/3", "4/2", "5/2", "6/2", "7/2", "8/1", "9/4", "10/3",
+                                     "11/1", "12/4", "13/2", "14/1"});
+  position["gone"][0][0] = true;
+  position["gone"][0][1] = true;
+  position["pile_count"] = 2;
+  position["table_kind"] = 2;
+  position["table_set"] = {"3/1", "3/3"};
+  return position;
+}
+
+// The states in which the table is drawn inside a computer seat's move, and
+// those of a won game, answered as the table shows them, with the name
+// labels its redraw sets bold and plain.
+TEST(EngineStatusLine, AnswersTheTableDrawnInsideAMoveAndAtTheEndOfAGame) {
+  const struct {
+    const char* what;
+    json position;
+    int centre_cards;
+    json reply;
+  } cases[] = {
+      {"computer seat's opening",
+       opening_drawn(),
+       2,
+       {{"line1", "Player 1 has control and has played:"},
+        {"line2", ""},
+        {"bold", 1},
+        {"plain", 4},
+        {"winner", nullptr}}},
+      {"computer seat's lead",
+       after(2, {"9/1", "9/2"}, 2, 2, 3, ""),
+       2,
+       {{"line1", "Player 2 has control and has played:"},
+        {"line2", ""},
+        {"bold", 2},
+        {"plain", 1},
+        {"winner", nullptr}}},
+      {"computer seat's pass, counted only after the redraw",
+       after(1, {"9/1"}, 4, 2, 1, "12"),
+       1,
+       {{"line1", "This was the last card played:"},
+        {"line2", "Player 1 passed; Player 2 passed"},
+        {"bold", 2},
+        {"plain", 1},
+        {"winner", nullptr}}},
+      {"computer seat's winning lead",
+       PositionBuilder().holds(3, {}).table(1, {"15/1"}, 3).turn(3, 3, "").build(),
+       1,
+       {{"line1", "Player 3 has control and has played:"},
+        {"line2", ""},
+        {"bold", 3},
+        {"plain", 2},
+        {"winner", 3}}},
+      {"human's win with control",
+       PositionBuilder().holds(4, {}).table(1, {"15/1"}, 4).turn(4, 0, "123").build(),
+       1,
+       {{"line1", "It's your turn. This was the last card played:"},
+        {"line2", "Player 1 passed; Player 2 passed; Player 3 passed"},
+        {"bold", 4},
+        {"plain", 3},
+        {"winner", 4}}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ask(request("status_line", c.position, {{"centre_cards", c.centre_cards}})), c.reply)
+        << c.what;
 }
 
 }  // namespace

@@ -19,7 +19,7 @@ namespace {
     read_position(position);
     return ::testing::AssertionSuccess();
   } catch (const RequestError& error) {
-    return ::testing::AssertionFailure() << error.what() << "\n  in " << position.dump();
+    return ::testing::AssertionFailure() << error.text() << "\n  in " << position.dump();
   }
 }
 
@@ -104,7 +104,8 @@ TEST(EngineWholeGames, EveryPositionTheEngineWritesIsAcceptedBack) {
         } else {
           const json moved = ask(request("computer_turn", position))["position"];
           ASSERT_EQ(position_error(moved), "") << moved.dump();
-          position = after_continue(moved);
+          // A won game keeps its turn at the winner: there is no Continue.
+          position = is_won(moved) ? moved : after_continue(moved);
         }
         ++moves;
       }
