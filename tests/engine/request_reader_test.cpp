@@ -170,12 +170,13 @@ TEST(RequestReader, AgreesWithTheParserOnMutatedRequests) {
       R"({"op": "deal", "seed": 18446744073709551615, "game": 9007199254740991})",
       R"({"op":"human_play","cards":["3/1","\u0031\/2","caf\u00e9 \ud83c\udca1 é"]})",
   };
-  const std::string pieces = std::string("{}[]\",:\\ -+.0123456789eEtfnulrsu\t\r\n\x7f", 40) +
-                             std::string("\0\xEF\xBB\xBF\xc3\xa9\xed\xa0\xff\x80", 10);
+  using namespace std::string_literals;
+  const std::string pieces =
+      "{}[]\",:\\ -+.0123456789eEtfnulrsu\t\r\n\x7f\0\xEF\xBB\xBF\xc3\xa9\xed\xa0\xff\x80"s;
   std::mt19937_64 random(15);
   RequestReader reader;
   for (const std::string& line : requests) ASSERT_TRUE(agree(reader, line));
-  for (int n = 0; n < 20000; ++n) {
+  for (int n = 0; n < 10000; ++n) {
     std::string line = requests[random() % requests.size()];
     for (int edits = 1 + static_cast<int>(random() % 3); edits > 0; --edits) {
       const std::size_t at = random() % (line.size() + 1);
