@@ -45,13 +45,15 @@ mapfile -t QUILLMOOR_PACKAGES < <(
 # sends X input); the accessibility check reads the program through AT-SPI
 # on a virtual display, with key presses from xdotool; openbox, wmctrl and
 # x11-utils put the window under a window manager and read what it did;
-# clang's libFuzzer fuzzes the engine.
+# clang's libFuzzer fuzzes the engine; GNU parallel runs the split self-play
+# of bench/.
 QUILLMOOR_TEST_PACKAGES=(
   lintian devscripts desktop-file-utils appstream groff-base mandoc
   libgtest-dev libbenchmark-dev libxtst-dev
   xvfb xauth dbus-x11 at-spi2-core python3-pyatspi xdotool
   openbox wmctrl x11-utils
   clang libclang-rt-14-dev
+  parallel
 )
 
 missing_packages() {
