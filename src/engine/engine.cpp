@@ -1,6 +1,8 @@
 #include "engine.h"
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <istream>
 #include <ostream>
 #include <utility>
@@ -83,13 +85,26 @@ std::string answer_line(std::string_view line, const RequestLimits& limits) {
   }
 }
 
-void serve(std::istream& in, std::ostream& out, const RequestLimits& limits) {
+int serve(std::istream& in, std::ostream& out, std::ostream& err, const RequestLimits& limits) {
   LineReader reader(in, kLongestLine);
-  for (LineRead read = reader.next(); read != LineRead::end; read = reader.next()) {
+  while (true) {
+    const LineRead read = reader.next();
+    if (read == LineRead::end) return 0;
+    if (read == LineRead::failed) return stream_failure(err, "read error", reader.failure());
     const std::string reply = read == LineRead::line ? answer_line(reader.line(), limits)
                                                      : error_reply(line_too_long()).dump();
-    out << reply << std::endl;
+    // The stream reports a failed write by its bad bit alone; errno, set by
+    // the write that failed, tells why.
+    errno = 0;
+    out << reply << '\n';
+    out.flush();
+    if (!out) return stream_failure(err, "write error", errno != 0 ? std::strerror(errno) : "");
   }
+}
+
+int stream_failure(std::ostream& err, std::string_view what, const std::string& reason) {
+  err << "quillmoor-engine: " << what << (reason.empty() ? "" : ": ") << reason << std::endl;
+  return 1;
 }
 
 }  // namespace quillmoor::engine
