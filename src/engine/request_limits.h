@@ -27,6 +27,10 @@ inline constexpr std::size_t kLongestExcerpt = 40;
 // made of fixed words, numbers and at most a few excerpts, far below this.
 inline constexpr std::size_t kLongestErrorReply = 512;
 
+// Bytes of any reply line, not counting its newline: the longest, a computer
+// turn's analysis with its position and what the table shows, is under 3 KiB.
+inline constexpr std::size_t kLongestReply = 8 * 1024;
+
 // The bounds a caller may lower, such as a fuzzer that must stay fast, and
 // where a long request may show its progress.
 struct RequestLimits {

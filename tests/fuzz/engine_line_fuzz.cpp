@@ -1,7 +1,8 @@
 // The fuzz entry point: one input is one line for quillmoor-engine. Whatever
 // the line holds, the reply must be one line holding one JSON object, not an
-// internal error (a fault of the engine, not of the line), and a position in
-// it must be one the engine accepts back.
+// internal error (a fault of the engine, not of the line), no longer than the
+// bound of its kind (an error reply has a tighter one), and a position in it
+// must be one the engine accepts back.
 #include <cstdint>
 #include <cstdlib>
 #include <string>
@@ -9,6 +10,7 @@
 
 #include "engine/engine.h"
 #include "engine/engine_json.h"
+#include "engine/request_limits.h"
 
 namespace {
 
@@ -27,6 +29,11 @@ bool is_internal_error(const json& reply) {
   return reply.value("error", "").starts_with("internal error");
 }
 
+bool within_its_bound(const std::string& reply, const json& parsed) {
+  return reply.size() <= (parsed.contains("error") ? quillmoor::engine::kLongestErrorReply
+                                                   : quillmoor::engine::kLongestReply);
+}
+
 bool position_reads_back(const json& reply) {
   const auto position = reply.find("position");
   if (position == reply.end()) return true;
@@ -41,6 +48,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::string reply = answer_line(line, quillmoor::engine::RequestLimits{kMostGames});
   if (!is_one_object_line(reply)) std::abort();
   const json parsed = json::parse(reply);
-  if (is_internal_error(parsed) || !position_reads_back(parsed)) std::abort();
+  if (is_internal_error(parsed) || !within_its_bound(reply, parsed) || !position_reads_back(parsed))
+    std::abort();
   return 0;
 }
