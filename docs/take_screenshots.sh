@@ -2,20 +2,23 @@
 # Takes the window's screenshots in docs/ on a virtual X display: the title
 # screen, and the table after Start Play, once at a scale factor of 1
 # (title-screen.png, table.png) and once at 2 (title-screen-scale-2.png,
-# table-scale-2.png), where every window pixel is two by two device pixels.
-# Installs xvfb, xdotool and ImageMagick when they are missing; needs a built
-# build/release (scripts/run builds it).
+# table-scale-2.png), where every window pixel is two by two device pixels;
+# then the table maximised under a window manager (openbox) on a 1920 x 1080
+# screen at scale 1 and 1.5 (table-maximised.png, table-maximised-scale-1.5.png).
+# Installs xvfb, xdotool, openbox, wmctrl and ImageMagick when they are
+# missing; needs a built build/release (scripts/run builds it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/setup.sh
-ensure_packages xvfb xauth xdotool imagemagick
+ensure_packages xvfb xauth xdotool imagemagick openbox wmctrl
 program=build/release/bin/quillmoor
 [ -x "$program" ] || { echo "error: $program not built; run scripts/run first" >&2; exit 1; }
 
 # Large enough for the window at scale 2: it opens at (138, 118) and is
 # 602 x 481 window pixels.
 if [ -z "${QUILLMOOR_ON_XVFB:-}" ]; then
-  QUILLMOOR_ON_XVFB=1 exec xvfb-run -a -s "-screen 0 2048x1536x24" "$0"
+  QUILLMOOR_ON_XVFB=plain xvfb-run -a -s "-screen 0 2048x1536x24" "$0"
+  QUILLMOOR_ON_XVFB=openbox exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0"
 fi
 
 pid=
@@ -50,5 +53,35 @@ shoot() {
   echo "wrote docs/title-screen$suffix.png and docs/table$suffix.png ($crop)"
 }
 
-shoot 1 ""
-shoot 2 "-scale-2"
+# shoot_maximised SCALE SUFFIX: starts the program at that scale factor,
+# maximises it, presses Start Play (the focused button) and writes the whole
+# screen to docs/table-maximised$SUFFIX.png.
+shoot_maximised() {
+  local scale=$1 suffix=$2
+  QT_SCALE_FACTOR=$scale "$program" &
+  pid=$!
+  local window
+  window=$(xdotool search --sync --onlyvisible --pid "$pid" --name "^Quillmoor for Win95$" | head -n 1)
+  sleep 1
+  wmctrl -i -r "$window" -b add,maximized_vert,maximized_horz
+  sleep 1
+  xdotool windowactivate --sync "$window" key Return
+  sleep 1
+  import -window root "docs/table-maximised$suffix.png"
+  kill "$pid"
+  wait "$pid" 2>/dev/null || true
+  pid=
+  echo "wrote docs/table-maximised$suffix.png"
+}
+
+if [ "$QUILLMOOR_ON_XVFB" = openbox ]; then
+  openbox >/dev/null 2>&1 &
+  wm=$!
+  trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null; kill "$wm" 2>/dev/null || true' EXIT
+  sleep 1
+  shoot_maximised 1 ""
+  shoot_maximised 1.5 "-scale-1.5"
+else
+  shoot 1 ""
+  shoot 2 "-scale-2"
+fi

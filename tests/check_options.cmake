@@ -59,6 +59,18 @@ else()
   check("-style;fusion;--no-such-option" STATUS 2 STDERR "'no-such-option'")
   check("--version" NO_DISPLAY STATUS 0 STDOUT "^${version_regex}\n$")
   check("--help" NO_DISPLAY STATUS 0 STDOUT "${usage}")
+  # A wrong command line is answered before any display is opened.
+  check("--no-such-option" NO_DISPLAY STATUS 2 STDOUT "${nothing}"
+        STDERR "^quillmoor: [Uu]nknown option 'no-such-option'.*${usage_hint}")
+  check("stray" NO_DISPLAY STATUS 2 STDOUT "${nothing}"
+        STDERR "^quillmoor: unexpected argument 'stray'.*${usage_hint}")
+  check("-style;fusion;stray" NO_DISPLAY STATUS 2 STDERR "^quillmoor: unexpected argument 'stray'")
+  check("--platform" NO_DISPLAY STATUS 2 STDERR "^quillmoor: Missing value after '--platform'")
+  # Qt's options, with their values, are no error before Qt takes them.
+  check("-style;fusion;-qwindowtitle;Cards;--reverse;--version" NO_DISPLAY STATUS 0
+        STDOUT "^${version_regex}\n$")
+  check("--style=fusion;-platform;offscreen;--version" NO_DISPLAY STATUS 0
+        STDOUT "^${version_regex}\n$")
 endif()
 
 if(failures)

@@ -1,31 +1,60 @@
 # Shared by the scripts in scripts/, bench/ and docs/: installs the Debian
 # packages they need, only those that are missing.
 
-# What building and playing need on a fresh Debian 12 (dpkg-dev and file:
-# CPack finds the package's library dependencies with them).
-QUILLMOOR_PACKAGES=(
-  cmake g++ make
-  nlohmann-json3-dev
-  qt6-base-dev qt6-base-dev-tools libgl-dev fonts-liberation
-  dpkg-dev file
-)
-
-# What the tests need besides: GoogleTest, and Google Benchmark and Xtst for
-# the benchmarks built with them (the window soak sends X input); the
-# accessibility check reads the program through AT-SPI on a virtual display,
-# with key presses from xdotool; desktop-file-utils checks the packaged desktop entry, groff-base the manual
-# pages; clang's libFuzzer fuzzes the engine.
-QUILLMOOR_TEST_PACKAGES=(
-  libgtest-dev libbenchmark-dev libxtst-dev
-  xvfb xauth dbus-x11 at-spi2-core python3-pyatspi xdotool
-  desktop-file-utils groff-base
-  clang libclang-rt-14-dev
-)
-
 die() {
   echo "error: $*" >&2
   exit 1
 }
+
+# The names in one field of debian/control: FIELD is Build-Depends (the
+# source's) or Depends (the binary package's). Versions, architectures and
+# build profiles are dropped, and so are substitutions such as
+# ${shlibs:Depends}; of alternatives the first is taken. debhelper-compat
+# is debhelper's own name for the compat level, so debhelper stands for it.
+QUILLMOOR_CONTROL="$(dirname "${BASH_SOURCE[0]}")/../../debian/control"
+[ -r "$QUILLMOOR_CONTROL" ] || die "$QUILLMOOR_CONTROL not found"
+control_packages() {
+  local field=$1
+  awk -v field="$field" '
+    /^[^ \t#]/ { inside = (index($0, field ":") == 1); if (inside) print substr($0, length(field) + 2); next }
+    /^[ \t]/ && inside { print; next }
+    { inside = 0 }' "$QUILLMOOR_CONTROL" |
+    tr ',' '\n' |
+    sed -e 's/|.*//' -e 's/([^)]*)//g' -e 's/\[[^]]*\]//g' -e 's/<[^>]*>//g' -e 's/:any//' \
+      -e 's/^[[:space:]]*//' -e 's/[[:space:]]*$//' |
+    grep -v -e '^$' -e '^\${' |
+    sed 's/^debhelper-compat$/debhelper/'
+}
+
+# What building and playing need on a fresh Debian 12: the compilers that
+# every Debian build takes for granted (build-essential), the source's
+# Build-Depends without debhelper, which only the package build uses, and
+# what the package depends on at run time besides its libraries.
+mapfile -t QUILLMOOR_PACKAGES < <(
+  echo build-essential
+  control_packages Build-Depends | grep -vx debhelper
+  control_packages Depends
+)
+
+# What the tests need besides, none of it a build dependency of the package
+# (scripts/test adds the rest of Build-Depends, debhelper, to build it):
+# lintian and devscripts (hardening-check) check the package,
+# desktop-file-utils for its desktop entry, appstream for the metainfo,
+# groff-base and mandoc for the manual pages; GoogleTest, and Google
+# Benchmark and Xtst for the benchmarks built with the tests (the window soak
+# sends X input); the accessibility check reads the program through AT-SPI
+# on a virtual display, with key presses from xdotool; openbox, wmctrl and
+# x11-utils put the window under a window manager and read what it did;
+# clang's libFuzzer fuzzes the engine; GNU parallel runs the split self-play
+# of bench/.
+QUILLMOOR_TEST_PACKAGES=(
+  lintian devscripts desktop-file-utils appstream groff-base mandoc
+  libgtest-dev libbenchmark-dev libxtst-dev
+  xvfb xauth dbus-x11 at-spi2-core python3-pyatspi xdotool
+  openbox wmctrl x11-utils
+  clang libclang-rt-14-dev
+  parallel
+)
 
 missing_packages() {
   local pkg

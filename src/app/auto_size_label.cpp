@@ -5,7 +5,7 @@
 
 namespace quillmoor {
 
-AutoSizeLabel::AutoSizeLabel(QWidget* parent) : QLabel(parent) {}
+AutoSizeLabel::AutoSizeLabel(TableZoom& zoom, QWidget* parent) : QLabel(parent), zoom_(zoom) {}
 
 void AutoSizeLabel::set_caption(const QString& caption) {
   setText(caption);
@@ -16,14 +16,16 @@ int AutoSizeLabel::line_height(const QFont& font) {
   return QFontMetrics(font).height() + 1;
 }
 
+// A font scaled by the zoom is no new designed font: the designed height stays.
 void AutoSizeLabel::changeEvent(QEvent* event) {
   QLabel::changeEvent(event);
-  if (event->type() == QEvent::FontChange) fit_height();
+  if (event->type() == QEvent::FontChange && !zoom_.rescaling()) fit_height();
 }
 
 void AutoSizeLabel::fit_height() {
-  const int height = line_height(font());
-  if (height != this->height()) resize(width(), height);
+  const QRect designed = zoom_.geometry(this);
+  const int height = line_height(zoom_.font(this));
+  if (height != designed.height()) zoom_.resize(this, {designed.width(), height});
 }
 
 }  // namespace quillmoor

@@ -1,15 +1,18 @@
 // A label that keeps itself one line of text high, like the labels the table
-// layout was designed with: its height follows its font and its caption.
+// layout was designed with: its designed height follows its designed font.
 #pragma once
 
 #include <QLabel>
+
+#include "app/table_zoom.h"
 
 namespace quillmoor {
 
 class AutoSizeLabel : public QLabel {
   Q_OBJECT
  public:
-  explicit AutoSizeLabel(QWidget* parent);
+  // The zoom places the label; it must outlive it.
+  AutoSizeLabel(TableZoom& zoom, QWidget* parent);
 
   // Captions go through here rather than setText, so the label refits.
   void set_caption(const QString& caption);
@@ -23,6 +26,8 @@ class AutoSizeLabel : public QLabel {
 
  private:
   void fit_height();
+
+  TableZoom& zoom_;
 };
 
 }  // namespace quillmoor

@@ -31,21 +31,29 @@ void CardImage::set_picked(bool picked) {
 }
 
 // A picture as large as the device pixels the control covers in its window
-// shows its whole outline.
+// shows its whole outline. A control parked with no size keeps a picture of
+// its content's size for when it is shown.
 QSize CardImage::device_size() const {
-  return device_rect({mapTo(window(), QPoint(0, 0)), content_.size}, devicePixelRatio()).size();
+  const QSize covered = size().isEmpty() ? content_.size * zoom_ : size();
+  return device_rect({mapTo(window(), QPoint(0, 0)), covered}, devicePixelRatio()).size();
+}
+
+void CardImage::set_zoom(qreal zoom) {
+  if (zoom == zoom_) return;
+  zoom_ = zoom;
+  update();
 }
 
 const QImage& CardImage::picture() const {
   if (!picture_.isNull() &&
-      (picture_.devicePixelRatio() != devicePixelRatio() || picture_.size() != device_size()))
-    picture_ = render_picture(content_, devicePixelRatio(), device_size());
+      (picture_.devicePixelRatio() != drawing_ratio() || picture_.size() != device_size()))
+    picture_ = render_picture(content_, drawing_ratio(), device_size());
   return picture_;
 }
 
 void CardImage::set_picture(CardPicture content) {
   content_ = std::move(content);
-  picture_ = render_picture(content_, devicePixelRatio(), device_size());
+  picture_ = render_picture(content_, drawing_ratio(), device_size());
   update();
 }
 
@@ -57,11 +65,13 @@ void CardImage::add_marks(const TCard& card) {
   update();
 }
 
-// The picture's ratio is the painter's, so it is copied pixel for pixel.
+// The picture is drawn over as many device pixels as it has, so it is copied
+// pixel for pixel at every zoom.
 void CardImage::paintEvent(QPaintEvent*) {
-  if (picture().isNull()) return;
+  const QImage& shown = picture();
+  if (shown.isNull()) return;
   QPainter painter(this);
-  painter.drawImage(QPointF(0, 0), picture());
+  painter.drawImage(QRectF(QPointF(0, 0), QSizeF(shown.size()) / devicePixelRatio()), shown);
 }
 
 // A click is a press and a release of the left button over the control.

@@ -1,6 +1,7 @@
 #include "app/focus_mark.h"
 
 #include <QPainter>
+#include <algorithm>
 
 #include "app/frame_painting.h"
 
@@ -12,16 +13,25 @@ FocusMark::FocusMark(QWidget* parent) : QWidget(parent) {
   hide();
 }
 
-void FocusMark::frame(const QRect& shown_part) {
-  const QRect around = shown_part.adjusted(-kLineWidth, -kLineWidth, kLineWidth, kLineWidth);
-  if (geometry() != around) setGeometry(around);
-  show();
+QRect FocusMark::around(const QRect& shown_part) {
+  return shown_part.adjusted(-kLineWidth, -kLineWidth, kLineWidth, kLineWidth);
 }
 
-// Only the frame is painted; the inside stays transparent.
+void FocusMark::set_zoom(qreal zoom) {
+  if (zoom == zoom_) return;
+  zoom_ = zoom;
+  update();
+}
+
+// Only the frame is painted, in whole device pixels; the inside stays
+// transparent.
 void FocusMark::paintEvent(QPaintEvent*) {
+  const qreal ratio = devicePixelRatio();
+  const int width = std::max(1, qRound(kLineWidth * zoom_ * ratio));
   QPainter painter(this);
-  fill_frame(painter, rect(), kLineWidth, palette().color(QPalette::Highlight));
+  painter.scale(1 / ratio, 1 / ratio);
+  fill_frame(painter, QRect(QPoint(0, 0), size() * ratio), width,
+             palette().color(QPalette::Highlight));
 }
 
 }  // namespace quillmoor

@@ -12,13 +12,19 @@ class FocusMark : public QWidget {
  public:
   explicit FocusMark(QWidget* parent);
 
-  // Frames the given rectangle of the parent, just outside it.
-  void frame(const QRect& shown_part);
+  // The mark's place, in designed pixels, for the given part of a card: just
+  // outside it.
+  static QRect around(const QRect& shown_part);
+  // The table's zoom: the frame is kLineWidth designed pixels wide.
+  void set_zoom(qreal zoom);
 
   static constexpr int kLineWidth = 2;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+
+ private:
+  qreal zoom_ = 1;
 };
 
 }  // namespace quillmoor

@@ -6,6 +6,9 @@
 #include "game/random_source.h"
 
 int main(int argc, char* argv[]) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  if (const auto status = quillmoor::reject_bad_command_line(arguments)) return *status;
   quillmoor::use_offscreen_for_help_and_version(argc, argv);
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quillmoor"));

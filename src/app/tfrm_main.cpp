@@ -2,14 +2,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QIcon>
 #include <QLabel>
 #include <QMenuBar>
-#include <QMoveEvent>
 #include <QPushButton>
-#include <QScreen>
-#include <QShowEvent>
 
 #include "app/bug_report.h"
 #include "app/key_help.h"
@@ -29,43 +27,42 @@ namespace {
 
 // A literal rather than a QString, so that nothing is built before main.
 constexpr char kCaption[] = "Quillmoor for Win95";
-constexpr QPoint kWindowPosition{138, 118};
-constexpr QSize kOuterSize{602, 481};
 
-QFrame* make_panel(QWidget* parent, const char* name, QRect geometry) {
+QFrame* make_panel(TableZoom& zoom, QWidget* parent, const char* name, QRect geometry) {
   auto* panel = new QFrame(parent);
   panel->setObjectName(QLatin1String(name));
   panel->setFrameShape(QFrame::NoFrame);
-  panel->setGeometry(geometry);
+  zoom.set_geometry(panel, geometry);
   return panel;
 }
 
-QLabel* make_label(QWidget* parent, const char* name, QRect geometry, const QString& caption) {
+QLabel* make_label(TableZoom& zoom, QWidget* parent, const char* name, QRect geometry,
+                   const QString& caption) {
   auto* label = new QLabel(caption, parent);
   label->setObjectName(QLatin1String(name));
-  label->setGeometry(geometry);
+  zoom.set_geometry(label, geometry);
   return label;
 }
 
 // The title's labels were designed around a narrower system font; where our
 // font needs more room they widen to show their whole caption, a
-// right-aligned one keeping its right edge.
-void widen_to_caption(QLabel* label) {
-  const int needed = label->fontMetrics().horizontalAdvance(label->text());
-  if (needed <= label->width()) return;
-  QRect wider = label->geometry();
+// right-aligned one keeping its right edge. Measured in the designed font.
+void widen_to_caption(TableZoom& zoom, QLabel* label) {
+  const int needed = QFontMetrics(zoom.font(label)).horizontalAdvance(label->text());
+  QRect wider = zoom.geometry(label);
+  if (needed <= wider.width()) return;
   if (label->alignment().testFlag(Qt::AlignRight))
     wider.setLeft(wider.right() + 1 - needed);
   else
     wider.setWidth(needed);
-  label->setGeometry(wider);
+  zoom.set_geometry(label, wider);
 }
 
-QPushButton* make_button(QWidget* parent, const char* name, QRect geometry, const QString& caption,
-                         bool enabled) {
+QPushButton* make_button(TableZoom& zoom, QWidget* parent, const char* name, QRect geometry,
+                         const QString& caption, bool enabled) {
   auto* button = new QPushButton(caption, parent);
   button->setObjectName(QLatin1String(name));
-  button->setGeometry(geometry);
+  zoom.set_geometry(button, geometry);
   button->setEnabled(enabled);
   return button;
 }
@@ -80,6 +77,7 @@ TfrmMain::TfrmMain(RandomSource& random, Dialogs& dialogs, QWidget* parent)
   create_main_menu_panel();
   create_play_panel();
   create_menu();
+  create_full_screen_key();
   FormCreate();
 }
 
@@ -92,44 +90,46 @@ void TfrmMain::create_window() {
   setFont(font);
   client_ = new QWidget(this);
   client_->setObjectName(QStringLiteral("client"));
+  // The table's own font: the menu bar keeps the window's at every zoom.
+  zoom_.set_font(client_, font);
   setCentralWidget(client_);
   move(kWindowPosition);
   resize(kOuterSize);
 
   imgOrigCard_ = new CardImage(0, client_);
   imgOrigCard_->setObjectName(QStringLiteral("imgOrigCard"));
-  imgOrigCard_->setGeometry(383, 259, 66, 78);
+  zoom_.set_geometry(imgOrigCard_, {383, 259, 66, 78});
   imgOrigCard_->hide();
 }
 
 void TfrmMain::create_title_panel() {
-  pnlTitle_ = make_panel(client_, "pnlTitle", {21, 15, 548, 82});
-  QLabel* title = make_label(pnlTitle_, "lblTitle", {2, 5, 531, 52}, kCaption);
+  pnlTitle_ = make_panel(zoom_, client_, "pnlTitle", {21, 15, 548, 82});
+  QLabel* title = make_label(zoom_, pnlTitle_, "lblTitle", {2, 5, 531, 52}, kCaption);
   QFont serif(QStringLiteral("Liberation Serif"));
   serif.setStyleHint(QFont::Serif);
   serif.setPixelSize(45);
   serif.setBold(true);
   serif.setItalic(true);
-  title->setFont(serif);
+  zoom_.set_font(title, serif);
   QPalette red = title->palette();
   red.setColor(QPalette::WindowText, QColor(255, 0, 0));
   title->setPalette(red);
-  QLabel* soon = make_label(pnlTitle_, "Label2", {373, 61, 164, 13},
+  QLabel* soon = make_label(zoom_, pnlTitle_, "Label2", {373, 61, 164, 13},
                             QStringLiteral("(proper title graphics coming soon!)"));
   soon->setAlignment(Qt::AlignRight | Qt::AlignTop);
-  QLabel* version =
-      make_label(pnlTitle_, "lblVersion", {2, 61, 65, 13}, QStringLiteral("Version 0.31a"));
-  for (QLabel* label : {title, soon, version}) widen_to_caption(label);
+  QLabel* version = make_label(zoom_, pnlTitle_, "lblVersion", {2, 61, 65, 13},
+                               QStringLiteral("Version " QUILLMOOR_VERSION));
+  for (QLabel* label : {title, soon, version}) widen_to_caption(zoom_, label);
 }
 
 // Buttons are created in their tab order, which Qt's focus chain follows.
 void TfrmMain::create_main_menu_panel() {
-  grpMainMenu_ = make_panel(client_, "grpMainMenu", {117, 127, 244, 106});
-  butHelp_ = make_button(grpMainMenu_, "butHelp", {9, 73, 230, 25},
+  grpMainMenu_ = make_panel(zoom_, client_, "grpMainMenu", {117, 127, 244, 106});
+  butHelp_ = make_button(zoom_, grpMainMenu_, "butHelp", {9, 73, 230, 25},
                          QStringLiteral("Help: Submitting Bug Reports"), true);
-  butHOF_ =
-      make_button(grpMainMenu_, "butHOF", {9, 41, 230, 25}, QStringLiteral("Hall of Fame"), false);
-  butStartPlay_ = make_button(grpMainMenu_, "butStartPlay", {9, 9, 230, 25},
+  butHOF_ = make_button(zoom_, grpMainMenu_, "butHOF", {9, 41, 230, 25},
+                        QStringLiteral("Hall of Fame"), false);
+  butStartPlay_ = make_button(zoom_, grpMainMenu_, "butStartPlay", {9, 9, 230, 25},
                               QStringLiteral("Start Play"), true);
   butHelp_->setToolTip(key_help::kHelp);
   butHOF_->setToolTip(key_help::kHallOfFame);
@@ -139,12 +139,14 @@ void TfrmMain::create_main_menu_panel() {
 }
 
 void TfrmMain::create_play_panel() {
-  grpPlayMenu_ = make_panel(client_, "grpPlayMenu", {109, 255, 252, 41});
+  grpPlayMenu_ = make_panel(zoom_, client_, "grpPlayMenu", {109, 255, 252, 41});
   grpPlayMenu_->hide();
-  butPlay_ = make_button(grpPlayMenu_, "butPlay", {1, 9, 75, 25}, QStringLiteral("Play"), false);
-  butPass_ = make_button(grpPlayMenu_, "butPass", {82, 9, 75, 25}, QStringLiteral("Pass"), false);
-  butCont_ =
-      make_button(grpPlayMenu_, "butCont", {162, 9, 75, 25}, QStringLiteral("Continue"), false);
+  butPlay_ =
+      make_button(zoom_, grpPlayMenu_, "butPlay", {1, 9, 75, 25}, QStringLiteral("Play"), false);
+  butPass_ =
+      make_button(zoom_, grpPlayMenu_, "butPass", {82, 9, 75, 25}, QStringLiteral("Pass"), false);
+  butCont_ = make_button(zoom_, grpPlayMenu_, "butCont", {162, 9, 75, 25},
+                         QStringLiteral("Continue"), false);
   butPlay_->setToolTip(key_help::kPlay);
   butPass_->setToolTip(key_help::kPass);
   butCont_->setToolTip(key_help::kContinue);
@@ -188,36 +190,6 @@ void TfrmMain::FormCreate() {
   qApp->installEventFilter(new KeyRepeatFilter(this));
   butStartPlay_->setFocus(Qt::OtherFocusReason);
   show_focus_frame();
-}
-
-// The outer size is that of the frame where the platform draws one. A window
-// manager frames the window only after it is mapped, and the client area then
-// moves inside the frame; the size is fitted whenever the frame changes, so a
-// size the user gives the window later stays.
-void TfrmMain::showEvent(QShowEvent* event) {
-  QMainWindow::showEvent(event);
-  if (!opened_) {
-    opened_ = true;
-    const QScreen* on = screen();
-    move(opening_position(kWindowPosition, kOuterSize,
-                          usable_area(on->availableGeometry(), on->devicePixelRatio())));
-  }
-  fit_outer_size();
-}
-
-void TfrmMain::moveEvent(QMoveEvent* event) {
-  QMainWindow::moveEvent(event);
-  if (isVisible()) fit_outer_size();
-}
-
-void TfrmMain::fit_outer_size() {
-  const QSize frame = frameGeometry().size() - geometry().size();
-  if (frame == fitted_frame_) return;
-  fitted_frame_ = frame;
-  // The table was laid out for the designed client area; a smaller one
-  // would cut off the hand and the buttons.
-  setMinimumSize(kOuterSize - frame);
-  resize(kOuterSize - frame);
 }
 
 void TfrmMain::update_menus() {

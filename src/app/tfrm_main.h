@@ -10,6 +10,7 @@
 #include "app/card_image.h"
 #include "app/dialogs.h"
 #include "app/focus_mark.h"
+#include "app/table_zoom.h"
 #include "game/game.h"
 #include "game/game_display.h"
 #include "game/random_source.h"
@@ -41,6 +42,9 @@ class TfrmMain : public QMainWindow, public GameDisplay {
   AutoSizeLabel* name_label(int seat) const { return name_labels_[seat]; }
   AutoSizeLabel* info_label(int i) const { return info_labels_[i]; }
 
+  // The table's zoom: 1 at the designed size.
+  const TableZoom& zoom() const { return zoom_; }
+
   // The seam the game calls.
   void init_areas() override;
   void calc_card_areas(int seat) override;
@@ -64,10 +68,13 @@ class TfrmMain : public QMainWindow, public GameDisplay {
   void butHelpClick();
   void mnuHelpBugsClick();
   void mnuFileExitClick();
+  void toggle_full_screen();
 
  protected:
   void showEvent(QShowEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
+  void resizeEvent(QResizeEvent* event) override;
+  void changeEvent(QEvent* event) override;
   bool focusNextPrevChild(bool next) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -79,9 +86,11 @@ class TfrmMain : public QMainWindow, public GameDisplay {
   void create_menu();
   void FormCreate();
   void make_control_arrays();
-  void fit_outer_size();
+  void create_full_screen_key();
+  void fit_to_screen();
+  void apply_zoom();
   void draw_centre();
-  static void mark_to_move(QLabel* name_label, bool to_move);
+  void mark_to_move(QLabel* name_label, bool to_move);
 
   // A command of the table runs to its end, message boxes included, before
   // the table takes its next input: input that arrives meanwhile (a click
@@ -110,6 +119,7 @@ class TfrmMain : public QMainWindow, public GameDisplay {
 
   Game game_;
   Dialogs& dialogs_;
+  TableZoom zoom_;
 
   QWidget* client_ = nullptr;
   CardImage* imgOrigCard_ = nullptr;
@@ -123,11 +133,11 @@ class TfrmMain : public QMainWindow, public GameDisplay {
   QPushButton* butPass_ = nullptr;
   QPushButton* butCont_ = nullptr;
   QAction* mnuOptionsCheat_ = nullptr;
-  // The frame size the outer size was last fitted to; none yet.
+  // The frame size the outer size was last fitted to; none yet. Once the
+  // window manager has framed the window its least size is fixed: the frame
+  // of a maximised or full-screen window is not the one it opened with.
   QSize fitted_frame_{-1, -1};
-  // The first show places the window on its screen; later ones keep where
-  // the user put it.
-  bool opened_ = false;
+  bool frame_settled_ = false;
   bool command_running_ = false;
   // The slot of the human's hand that last had the focus; the hand takes the
   // focus back there, or at the nearest card still held.

@@ -19,10 +19,10 @@ QRect rect_of(const TRect& r) {
 
 // The seat to move is set in bold type and described so to a screen reader.
 void TfrmMain::mark_to_move(QLabel* name_label, bool to_move) {
-  QFont font = name_label->font();
+  QFont font = zoom_.font(name_label);
   if (font.bold() != to_move) {
     font.setBold(to_move);
-    name_label->setFont(font);
+    zoom_.set_font(name_label, font);
   }
   const QString description = to_move ? QStringLiteral("to move") : QString();
   if (name_label->accessibleDescription() != description)
@@ -44,15 +44,15 @@ void TfrmMain::draw_cards(int seat, int slot) {
     const TCard& card = player.cards[j];
     CardImage* image = card_images_[kSlots * (seat - 1) + j];
     const QRect place = rect_of(card.area);
-    if (image->geometry() != place) image->setGeometry(place);
+    if (zoom_.geometry(image) != place) zoom_.set_geometry(image, place);
     image->setVisible(!player.gone[j]);
     image->set_picked(card.selected);
     if (player.painted) continue;
     if (player.is_human || s.cheat_mode) {
-      image->set_picture(face_picture(image->size(), card));
+      image->set_picture(face_picture(place.size(), card));
       image->setAccessibleName(card_name(card));
     } else {
-      image->set_picture(back_picture(image->size()));
+      image->set_picture(back_picture(place.size()));
       image->setAccessibleName(face_down_name());
     }
   }

@@ -213,9 +213,11 @@ void TfrmMain::update_focus_mark() {
     return;
   }
   hand_slot_ = slot;
-  QRect shown = hand_card(slot)->geometry();
+  QRect shown = zoom_.geometry(hand_card(slot));
   if (held_slot_from(slot + 1, 1) != 0) shown.setWidth(kCardStep);
-  focus_mark_->frame(shown);
+  const QRect around = FocusMark::around(shown);
+  if (zoom_.geometry(focus_mark_) != around) zoom_.set_geometry(focus_mark_, around);
+  focus_mark_->show();
 }
 
 }  // namespace quillmoor

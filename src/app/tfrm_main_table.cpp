@@ -12,14 +12,10 @@ constexpr int kCreatedLabelWidth = 100;
 constexpr int kCreatedLabelHeight = 17;
 constexpr int kNameLabelPoints = 10;
 
-int bottom_of(const QWidget* w) {
-  return w->y() + w->height();
-}
-
-AutoSizeLabel* make_seat_label(QWidget* parent, int tag) {
-  auto* label = new AutoSizeLabel(parent);
+AutoSizeLabel* make_seat_label(TableZoom& zoom, QWidget* parent, int tag) {
+  auto* label = new AutoSizeLabel(zoom, parent);
   label->setProperty("tag", tag);
-  label->setGeometry(0, kParked, kCreatedLabelWidth, kCreatedLabelHeight);
+  zoom.set_geometry(label, {0, kParked, kCreatedLabelWidth, kCreatedLabelHeight});
   label->hide();
   return label;
 }
@@ -33,6 +29,7 @@ void TfrmMain::make_control_arrays() {
   for (int k = 1; k <= kCardImages; ++k) {
     auto* image = new CardImage(k, client_);
     image->setObjectName(QStringLiteral("card_images_%1").arg(k));
+    zoom_.set_geometry(image, image->geometry());
     connect(image, &CardImage::clicked, this, &TfrmMain::on_card_click);
     image->show();
     card_images_[k] = image;
@@ -47,54 +44,57 @@ void TfrmMain::make_control_arrays() {
   for (int i = 1; i <= kMaxSetSize; ++i) {
     auto* image = new CardImage(i, client_);
     image->setObjectName(QStringLiteral("table_images_%1").arg(i));
+    zoom_.set_geometry(image, image->geometry());
     image->set_picture(imgOrigCard_->content());
     image->hide();
     table_images_[i] = image;
   }
   for (int i = 1; i <= kSeats; ++i) {
-    AutoSizeLabel* name = make_seat_label(client_, i);
+    AutoSizeLabel* name = make_seat_label(zoom_, client_, i);
     name->setObjectName(QStringLiteral("name_labels_%1").arg(i));
-    QFont larger = name->font();
+    QFont larger = zoom_.font(name);
     larger.setPointSize(kNameLabelPoints);
-    name->setFont(larger);
+    zoom_.set_font(name, larger);
     name_labels_[i] = name;
-    AutoSizeLabel* info = make_seat_label(client_, i);
+    AutoSizeLabel* info = make_seat_label(zoom_, client_, i);
     info->setObjectName(QStringLiteral("info_labels_%1").arg(i));
     info_labels_[i] = info;
   }
   focus_mark_ = new FocusMark(client_);
   focus_mark_->setObjectName(QStringLiteral("focus_mark"));
+  zoom_.set_geometry(focus_mark_, focus_mark_->geometry());
   pnlTitle_->raise();
   grpMainMenu_->raise();
   grpPlayMenu_->raise();
 }
 
+// In designed pixels, whatever the zoom.
 void TfrmMain::init_areas() {
-  AutoSizeLabel* n1 = name_labels_[1];
-  AutoSizeLabel* n2 = name_labels_[2];
-  AutoSizeLabel* n3 = name_labels_[3];
-  AutoSizeLabel* n4 = name_labels_[4];
+  const QRect n1 = zoom_.geometry(name_labels_[1]);
+  const QRect n2 = zoom_.geometry(name_labels_[2]);
+  const QRect n3 = zoom_.geometry(name_labels_[3]);
+  const QRect n4 = zoom_.geometry(name_labels_[4]);
 
-  n1->move(kMargin, kMargin);
+  zoom_.move(name_labels_[1], {kMargin, kMargin});
   TRect seat1;
   seat1.left = kMargin;
-  seat1.top = bottom_of(n1);
+  seat1.top = kMargin + n1.height();
   seat1.right = seat1.left + kCardLength;
   seat1.bottom = seat1.top + kStripLength;
   game_.set_seat_area(1, seat1, false);
 
-  n2->move(seat1.right + kMargin, kMargin);
+  zoom_.move(name_labels_[2], {seat1.right + kMargin, kMargin});
   TRect seat2;
-  seat2.left = n2->x();
-  seat2.top = bottom_of(n2);
+  seat2.left = seat1.right + kMargin;
+  seat2.top = kMargin + n2.height();
   seat2.right = seat2.left + kStripLength;
   seat2.bottom = seat2.top + kCardLength + kRaise;
   game_.set_seat_area(2, seat2, true);
 
-  n3->move(seat2.right + kMargin, kMargin);
+  zoom_.move(name_labels_[3], {seat2.right + kMargin, kMargin});
   TRect seat3;
-  seat3.left = n3->x();
-  seat3.top = bottom_of(n3);
+  seat3.left = seat2.right + kMargin;
+  seat3.top = kMargin + n3.height();
   seat3.right = seat3.left + kCardLength + kRaise;
   seat3.bottom = seat1.bottom;
   game_.set_seat_area(3, seat3, false);
@@ -106,21 +106,23 @@ void TfrmMain::init_areas() {
   seat4.top = seat4.bottom - kCardLength - kRaise;
   game_.set_seat_area(4, seat4, true);
 
-  n4->move(seat4.left, seat4.top - n4->height());
-  grpPlayMenu_->move(n4->x(), n4->y() - grpPlayMenu_->height() - kMargin);
+  const QPoint name4(seat4.left, seat4.top - n4.height());
+  zoom_.move(name_labels_[4], name4);
+  const QPoint play_menu(name4.x(), name4.y() - zoom_.geometry(grpPlayMenu_).height() - kMargin);
+  zoom_.move(grpPlayMenu_, play_menu);
 
   TRect table;
-  table.left = grpPlayMenu_->x();
-  table.top = grpPlayMenu_->y() - kCardLength - kMargin;
+  table.left = play_menu.x();
+  table.top = play_menu.y() - kCardLength - kMargin;
   table.right = table.left + kCentreWidth;
-  table.bottom = grpPlayMenu_->y() - kMargin;
+  table.bottom = play_menu.y() - kMargin;
   game_.set_table_area(table);
 
-  AutoSizeLabel* i1 = info_labels_[1];
-  AutoSizeLabel* i2 = info_labels_[2];
-  i1->setGeometry(table.left, table.top - i1->height() - kMargin, seat2.right - seat2.left,
-                  i1->height());
-  i2->setGeometry(i1->x(), i1->y() - i2->height() - kMargin, i1->width(), i2->height());
+  const int i1 = zoom_.geometry(info_labels_[1]).height();
+  const int i2 = zoom_.geometry(info_labels_[2]).height();
+  const QRect line1(table.left, table.top - i1 - kMargin, seat2.right - seat2.left, i1);
+  zoom_.set_geometry(info_labels_[1], line1);
+  zoom_.set_geometry(info_labels_[2], {line1.x(), line1.y() - i2 - kMargin, line1.width(), i2});
 }
 
 void TfrmMain::calc_card_areas(int seat) {
@@ -129,10 +131,10 @@ void TfrmMain::calc_card_areas(int seat) {
   const int shown = s.table_kind > four ? kMaxSetSize : s.table_kind;
   for (int i = 1; i <= kMaxSetSize; ++i) {
     if (i <= shown)
-      table_images_[i]->setGeometry(s.table_area.left + kCardStep * (i - 1), s.table_area.top,
-                                    kCardWidth, kCardLength);
+      zoom_.set_geometry(table_images_[i], {s.table_area.left + kCardStep * (i - 1),
+                                            s.table_area.top, kCardWidth, kCardLength});
     else
-      table_images_[i]->setGeometry(kParked, kParked, 0, 0);
+      zoom_.set_geometry(table_images_[i], {kParked, kParked, 0, 0});
   }
 }
 

@@ -19,6 +19,13 @@ QPoint opening_position(QPoint designed, QSize outer, const QRect& available) {
           fitted(designed.y(), outer.height(), available.top(), available.height())};
 }
 
+qreal fitting_zoom(QSize table, QSize chrome, QSize available) {
+  const QSize room = available - chrome;
+  return std::clamp(
+      std::min(qreal(room.width()) / table.width(), qreal(room.height()) / table.height()),
+      kLeastZoom, qreal(1));
+}
+
 QRect usable_area(const QRect& available, qreal device_pixel_ratio) {
   if (device_pixel_ratio == std::floor(device_pixel_ratio)) return available;
   return available.adjusted(1, 1, -1, -1);

@@ -7,12 +7,24 @@
 
 namespace quillmoor {
 
+// The window as designed: its frame's place on the screen and its outer size.
+inline constexpr QPoint kWindowPosition{138, 118};
+inline constexpr QSize kOuterSize{602, 481};
+
 // The designed position when a window of the given outer size fits there
 // within the screen's available area; otherwise the position nearest to it
 // from which the window lies wholly in that area. A window larger than the
 // area keeps its top-left corner (caption, menu) in view, at the area's
 // top-left.
 QPoint opening_position(QPoint designed, QSize outer, const QRect& available);
+
+// The largest zoom, at most 1, at which a table of the designed size fits
+// the available size with the frame and menu bar (`chrome`) around it: 1
+// wherever the designed window fits, less only on a screen too small for it,
+// and never below kLeastZoom, where the cards would be too small to tell
+// apart; a screen smaller still shows the window's top-left.
+inline constexpr qreal kLeastZoom = 0.25;
+qreal fitting_zoom(QSize table, QSize chrome, QSize available);
 
 // The part of a screen's available area, in window pixels, that a window can
 // be sure to cover on it: at a fractional scale factor the area and a

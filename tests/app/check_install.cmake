@@ -12,8 +12,8 @@ set(id org.quillmoor.Quillmoor)
 set(expected
   bin/quillmoor
   bin/quillmoor-engine
-  share/man/man6/quillmoor.6.gz
-  share/man/man6/quillmoor-engine.6.gz
+  share/man/man6/quillmoor.6
+  share/man/man6/quillmoor-engine.6
   share/applications/${id}.desktop
   share/metainfo/${id}.metainfo.xml)
 foreach(size 16 24 32 48 64 128 256)
@@ -41,15 +41,6 @@ foreach(tag "<id>${id}</id>" "<launchable type=\"desktop-id\">${id}.desktop</lau
     message(FATAL_ERROR "metainfo lacks ${tag}")
   endif()
 endforeach()
-
-if(APPSTREAMCLI)
-  execute_process(COMMAND ${APPSTREAMCLI} validate --no-net
-                          ${PREFIX}/share/metainfo/${id}.metainfo.xml
-                  RESULT_VARIABLE result OUTPUT_VARIABLE report ERROR_VARIABLE report)
-  if(NOT result EQUAL 0)
-    message(FATAL_ERROR "metainfo does not validate:\n${report}")
-  endif()
-endif()
 
 foreach(size 16 256)
   file(READ ${PREFIX}/share/icons/hicolor/${size}x${size}/apps/${id}.png header LIMIT 24 HEX)

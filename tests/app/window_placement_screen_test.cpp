@@ -1,10 +1,11 @@
 // Where the window opens on a screen of 1024 x 768 pixels at the scale factors
 // 1, 1.5 and 2 (the offscreen screens of screen_scale_*.json, one per run):
 // at the designed place where there is room, else wholly on the screen, else
-// at its top-left.
+// at the zoom below 1 that fits.
 #include <QGuiApplication>
 #include <QScreen>
 
+#include "app/card_pictures.h"
 #include "window_fixture.h"
 
 namespace quillmoor::testing {
@@ -40,11 +41,31 @@ TEST_F(WindowPlacementTest, ScaleOneAndAHalf_MovesTheWindowJustOntoTheScreen) {
   EXPECT_EQ(window->frameGeometry().size(), QSize(602, 481));
 }
 
-TEST_F(WindowPlacementTest, ScaleTwo_LeavesNoRoomSoTheTopLeftShows) {
+// The designed window does not fit at all: the table opens at the largest
+// zoom below 1 at which the whole frame and table are on the screen, and that
+// is its least size.
+TEST_F(WindowPlacementTest, ScaleTwo_OpensAtTheLargestZoomThatFits) {
   const QRect screen = open_on_screen_of(2);
   ASSERT_LT(screen.width(), 602);
-  EXPECT_EQ(window->frameGeometry().topLeft(), screen.topLeft());
-  EXPECT_EQ(window->frameGeometry().size(), QSize(602, 481)) << "never smaller than designed";
+  ASSERT_LT(screen.height(), 481);
+  const QRect frame = window->frameGeometry();
+  EXPECT_TRUE(screen.contains(frame))
+      << frame.x() << ", " << frame.y() << " " << frame.width() << " x " << frame.height();
+  const qreal zoom = window->zoom().zoom();
+  EXPECT_LT(zoom, 1);
+  EXPECT_EQ(frame.height(), screen.height()) << "no smaller than it must be";
+  EXPECT_EQ(window->minimumSize(), window->size());
+  EXPECT_EQ(window->centralWidget()->size(),
+            device_rect({QPoint(), window->zoom().designed_size()}, zoom).size());
+  // Moved just enough from the designed place to lie on the screen.
+  EXPECT_EQ(frame.right(), screen.right());
+  EXPECT_EQ(frame.top(), screen.top());
+  click(button("butStartPlay"));
+  QWidget* client = window->centralWidget();
+  for (QWidget* child : client->findChildren<QWidget*>()) {
+    if (!child->isVisible() || child->parentWidget() != client || child->y() < 0) continue;
+    EXPECT_TRUE(client->rect().contains(child->geometry())) << child->objectName().toStdString();
+  }
 }
 
 }  // namespace

@@ -1,7 +1,11 @@
 // The window's size: it opens at its designed size and cannot be made
-// smaller, so the table is never cut off. Where it opens on a screen too small
+// smaller, so the table is never cut off; maximised or full screen, the table
+// grows with it. Where it opens on a screen too small
 // for the designed position: opening_position, and the window on screens of
 // other scale factors (window_placement_screen_test.cpp).
+#include <QCoreApplication>
+#include <QScreen>
+
 #include "app/window_placement.h"
 #include "window_fixture.h"
 
@@ -45,6 +49,57 @@ TEST_F(WindowSizeTest, AtTheSmallestSizeTheWholeTableShows) {
   }
 }
 
+// Maximised, the window fills the screen's available area and the table
+// grows with it; restored, it has the size it had before, and its least size
+// stays the designed one throughout.
+TEST_F(WindowSizeTest, MaximiseFillsTheAvailableAreaAndRestoresTheSizeBefore) {
+  start_game_opened_by(kHumanSeat);
+  const QSize least = window->minimumSize();
+  window->resize(700, 560);
+  for (int round = 0; round < 2; ++round) {
+    window->showMaximized();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->frameGeometry(), window->screen()->availableGeometry()) << round;
+    EXPECT_GT(window->zoom().zoom(), 1) << round;
+    EXPECT_EQ(window->minimumSize(), least) << round;
+    window->showNormal();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(window->size(), QSize(700, 560)) << round;
+    EXPECT_EQ(window->minimumSize(), least) << round;
+  }
+}
+
+// F11 switches full screen on and off, on the title screen and on the table;
+// the next window opens at its designed size again, for no zoom is kept.
+TEST_F(WindowSizeTest, F11SwitchesFullScreenAndTheZoomIsNotKept) {
+  open_window();
+  const QRect designed = window->frameGeometry();
+  // The window system applies a new state after the key.
+  auto press_f11 = [&] {
+    press(Qt::Key_F11);
+    QCoreApplication::processEvents();
+  };
+  press_f11();
+  EXPECT_TRUE(window->isFullScreen());
+  EXPECT_EQ(window->frameGeometry(), window->screen()->geometry());
+  EXPECT_GT(window->zoom().zoom(), 1);
+  click(button("butStartPlay"));
+  ASSERT_EQ(state().game_mode, 1);
+  press_f11();
+  EXPECT_FALSE(window->isFullScreen());
+  EXPECT_EQ(window->frameGeometry(), designed);
+  EXPECT_EQ(window->zoom().zoom(), 1);
+  press_f11();
+  ASSERT_TRUE(window->isFullScreen());
+  for (QPushButton* b : window->findChildren<QPushButton*>())
+    if (b->toolTip().contains(QStringLiteral("Keys:")))
+      EXPECT_TRUE(b->toolTip().contains(QStringLiteral("F11"))) << b->objectName().toStdString();
+  open_window();
+  EXPECT_FALSE(window->isFullScreen());
+  EXPECT_EQ(window->frameGeometry(), designed);
+  EXPECT_EQ(window->zoom().zoom(), 1);
+}
+
 struct PlacementCase {
   const char* name;
   QRect available;
@@ -66,6 +121,26 @@ TEST(OpeningPosition, StaysAtTheDesignedPlaceWheneverTheWindowFitsThere) {
   };
   for (const PlacementCase& c : cases)
     EXPECT_EQ(opening_position(designed, outer, c.available), c.expected) << c.name;
+}
+
+struct FittingZoomCase {
+  const char* name;
+  QSize available;
+  qreal zoom;
+};
+
+TEST(FittingZoom, IsOneWhereTheDesignedWindowFitsAndTheLargestThatFitsElsewhere) {
+  const QSize table(600, 440);
+  const QSize chrome(2, 41);
+  const FittingZoomCase cases[] = {
+      {"1920 x 1080", {1920, 1080}, 1},
+      {"exactly room", {602, 481}, 1},
+      {"1024 x 768 at scale 2: the height decides", {512, 384}, (384.0 - 41) / 440},
+      {"narrow: the width decides", {452, 1000}, 0.75},
+      {"no room at all: the least zoom", {100, 80}, kLeastZoom},
+  };
+  for (const FittingZoomCase& c : cases)
+    EXPECT_DOUBLE_EQ(fitting_zoom(table, chrome, c.available), c.zoom) << c.name;
 }
 
 TEST(UsableArea, GivesUpAPixelOnEachSideOnlyAtAFractionalScale) {

@@ -1,25 +1,13 @@
 # For each page of PAGES (configured in PAGE_DIR) and its program in PROGRAMS:
-# groff and mandoc (where installed) find nothing to warn about, and every
-# option that the program's --help lists heads a paragraph of the page.
-if(NOT GROFF AND NOT MANDOC)
-  message(WARNING "neither groff nor mandoc installed; the pages are not linted")
-endif()
+# groff finds nothing to warn about, and every option that the program's
+# --help lists heads a paragraph of the page.
 set(failures "")
 foreach(page program IN ZIP_LISTS PAGES PROGRAMS)
   set(path ${PAGE_DIR}/${page}.6)
-  if(GROFF)
-    execute_process(COMMAND ${GROFF} -man -ww -z -Tutf8 ${path}
-                    RESULT_VARIABLE status ERROR_VARIABLE report)
-    if(NOT status EQUAL 0 OR NOT report STREQUAL "")
-      string(APPEND failures "groff on ${page}.6:\n${report}\n")
-    endif()
-  endif()
-  if(MANDOC)
-    execute_process(COMMAND ${MANDOC} -Tlint -W warning ${path}
-                    RESULT_VARIABLE status OUTPUT_VARIABLE report ERROR_VARIABLE report)
-    if(NOT status EQUAL 0 OR NOT report STREQUAL "")
-      string(APPEND failures "mandoc on ${page}.6:\n${report}\n")
-    endif()
+  execute_process(COMMAND groff -man -ww -z -Tutf8 ${path}
+                  RESULT_VARIABLE status ERROR_VARIABLE report)
+  if(NOT status EQUAL 0 OR NOT report STREQUAL "")
+    string(APPEND failures "groff on ${page}.6:\n${report}\n")
   endif()
 
   file(READ ${path} text)

@@ -1,12 +1,8 @@
-# Runs `cpack -G DEB` on BUILD_DIR into SCRATCH and checks the package: its
-# control fields and library dependencies, its exact file list, its desktop
-# entry (with desktop-file-validate where it is installed), its manual pages
-# and changelog, and that its programs are stripped and run.
-if(NOT DPKG_DEB)
-  message("dpkg-deb not found; skipped: the Debian package cannot be checked")
-  return()
-endif()
-
+# Checks what is ours in the package that build_packages.sh made in
+# SCRATCH/one: its name and version, the dependencies the programs load at
+# run time, its exact file list, its desktop entry (also with
+# desktop-file-validate), its manual pages, the debug symbols of both
+# programs, and that the packaged engine runs. lintian checks the rest.
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT status EQUAL 0)
@@ -21,37 +17,34 @@ function(require text pattern what)
   endif()
 endfunction()
 
-file(REMOVE_RECURSE ${SCRATCH})
-run(${CPACK} -G DEB --config ${BUILD_DIR}/CPackConfig.cmake -B ${SCRATCH})
-file(GLOB packages ${SCRATCH}/*.deb)
-list(LENGTH packages count)
-if(NOT count EQUAL 1)
-  message(FATAL_ERROR "expected one package, found: ${packages}")
-endif()
-run(${DPKG} --print-architecture)
+run(dpkg --print-architecture)
 string(STRIP "${out}" arch)
-set(package ${SCRATCH}/quillmoor_${VERSION}_${arch}.deb)
-if(NOT packages STREQUAL package)
-  message(FATAL_ERROR "package named ${packages}, expected ${package}")
-endif()
-
-# Control fields.
-run(${DPKG_DEB} --field ${package} Package Version Architecture Section Maintainer Depends)
-set(control "${out}")
 string(REPLACE "." "\\." version_regex "${VERSION}")
-require("${control}" "\nVersion: ${version_regex}\n" "version")
+# The package's version is the program's, with a Debian revision.
+file(GLOB packages ${SCRATCH}/one/*.deb)
+list(TRANSFORM packages REPLACE ".*/" "")
+list(SORT packages)
+set(package_regex "quillmoor-dbgsym_${version_regex}-[0-9]+_${arch}\\.deb;quillmoor_${version_regex}-[0-9]+_${arch}\\.deb")
+if(NOT packages MATCHES "^${package_regex}$")
+  message(FATAL_ERROR "packages in ${SCRATCH}/one: '${packages}', expected ${package_regex}")
+endif()
+file(GLOB package ${SCRATCH}/one/quillmoor_*.deb)
+file(GLOB debug_package ${SCRATCH}/one/quillmoor-dbgsym_*.deb)
+
+run(dpkg-deb --field ${package} Package Version Architecture Section Depends)
+set(control "${out}")
 require("${control}" "^Package: quillmoor\n" "package name")
+require("${control}" "\nVersion: ${version_regex}-[0-9]+\n" "version")
 require("${control}" "\nArchitecture: ${arch}\n" "architecture")
 require("${control}" "\nSection: games\n" "section")
-require("${control}" "\nMaintainer: [^\n<]+ <${CONTACT}>\n" "maintainer")
 string(REGEX MATCH "\nDepends: [^\n]*" depends "${control}")
-# Found by dpkg-shlibdeps, which writes each with the lowest version needed.
-foreach(library libc6 libstdc\\+\\+6 libqt6core6 libqt6gui6 libqt6widgets6)
-  require("${depends}" "[ ,]${library} \\(>= [^)]+\\)" "dependency on ${library}")
-endforeach()
+# Loaded at run time, so dpkg-shlibdeps cannot find them: the X11 platform
+# plugin, which Qt's libraries only recommend, and the fonts the layout is
+# measured in.
 foreach(runtime qt6-qpa-plugins fonts-liberation)
   require("${depends}" "[ ,]${runtime}(,|$)" "dependency on ${runtime}")
 endforeach()
+require("${depends}" "[ ,]libqt6widgets6 \\(>= [^)]+\\)" "library dependency")
 if(depends MATCHES "-dev[ ,(]|-dev$")
   message(FATAL_ERROR "a development package among the dependencies: ${depends}")
 endif()
@@ -62,7 +55,7 @@ set(expected
   usr/games/quillmoor
   usr/games/quillmoor-engine
   usr/share/applications/${id}.desktop
-  usr/share/doc/quillmoor/changelog.gz
+  usr/share/doc/quillmoor/changelog.Debian.gz
   usr/share/doc/quillmoor/copyright
   usr/share/man/man6/quillmoor-engine.6.gz
   usr/share/man/man6/quillmoor.6.gz
@@ -70,8 +63,9 @@ set(expected
 foreach(size 16 24 32 48 64 128 256)
   list(APPEND expected usr/share/icons/hicolor/${size}x${size}/apps/${id}.png)
 endforeach()
-set(root ${SCRATCH}/root)
-run(${DPKG_DEB} --extract ${package} ${root})
+set(root ${SCRATCH}/check-root)
+file(REMOVE_RECURSE ${root})
+run(dpkg-deb --extract ${package} ${root})
 file(GLOB_RECURSE found RELATIVE ${root} ${root}/*)
 list(SORT found)
 list(SORT expected)
@@ -91,35 +85,36 @@ string(REGEX MATCH "\nExec=([^ \n]+)" exec_line "${desktop}")
 if(NOT CMAKE_MATCH_1 STREQUAL "quillmoor")
   message(FATAL_ERROR "desktop entry runs '${CMAKE_MATCH_1}', not the packaged quillmoor")
 endif()
-if(DESKTOP_FILE_VALIDATE)
-  run(${DESKTOP_FILE_VALIDATE} ${root}/usr/share/applications/${id}.desktop)
-  if(NOT out STREQUAL "")
-    message(FATAL_ERROR "desktop-file-validate:\n${out}")
-  endif()
+run(desktop-file-validate ${root}/usr/share/applications/${id}.desktop)
+if(NOT out STREQUAL "")
+  message(FATAL_ERROR "desktop-file-validate:\n${out}")
 endif()
 
-# Compressed documents: man(1) and Debian's tools read them gzipped.
+# The manual pages and the metainfo name the program's version.
 foreach(page quillmoor quillmoor-engine)
   run(gzip -dc ${root}/usr/share/man/man6/${page}.6.gz)
   string(TOUPPER ${page} title)
   require("${out}" "\n\\.TH ${title} 6 [^ ]+ \"Quillmoor ${version_regex}\"" "manual page ${page}")
 endforeach()
-run(gzip -dc ${root}/usr/share/doc/quillmoor/changelog.gz)
-require("${out}" "^quillmoor \\(${version_regex}\\) " "latest changelog entry")
-require("${out}" "\n -- [^\n<]+ <${CONTACT}>  " "changelog signature")
+file(READ ${root}/usr/share/metainfo/${id}.metainfo.xml metainfo)
+require("${metainfo}" "<release version=\"${version_regex}\"" "metainfo release")
 
-run(${DPKG_DEB} --contents ${package})
-set(contents "${out}")
+# The debug symbols of each program, found by its build ID.
+run(dpkg-deb --contents ${debug_package})
+set(debug_contents "${out}")
 foreach(program quillmoor quillmoor-engine)
-  set(path ${root}/usr/games/${program})
-  require("${contents}" "(^|\n)-rwxr-xr-x root/root [^\n]* \\./usr/games/${program}\n"
-          "${program} installed for everyone to run")
-  if(READELF)
-    run(${READELF} --section-headers ${path})
-    if(out MATCHES "\\.symtab|\\.debug_")
-      message(FATAL_ERROR "${program} is not stripped")
-    endif()
+  run(readelf --notes ${root}/usr/games/${program})
+  string(REGEX MATCH "Build ID: ([0-9a-f][0-9a-f])([0-9a-f]+)" build_id "${out}")
+  if(NOT build_id)
+    message(FATAL_ERROR "${program} has no build ID")
   endif()
+  require("${debug_contents}"
+          "\\./usr/lib/debug/\\.build-id/${CMAKE_MATCH_1}/${CMAKE_MATCH_2}\\.debug\n"
+          "debug symbols of ${program}")
 endforeach()
+
 run(${root}/usr/games/quillmoor-engine --version)
 require("${out}" "^quillmoor-engine ${version_regex}\n$" "packaged engine's version")
+execute_process(COMMAND ${root}/usr/games/quillmoor-engine INPUT_FILE ${DEAL_REQUEST}
+                RESULT_VARIABLE status OUTPUT_VARIABLE out)
+require("${status}:${out}" "^0:{\"position\":{\"hands\":" "packaged engine's deal")

@@ -1,0 +1,97 @@
+#include "app/table_zoom.h"
+
+#include <QWidget>
+#include <algorithm>
+
+#include "app/card_pictures.h"
+
+namespace quillmoor {
+
+bool TableZoom::fit(QSize client) {
+  qreal zoom = 1;
+  if (!designed_.isEmpty() && !client.isEmpty())
+    zoom = std::min(qreal(client.width()) / designed_.width(),
+                    qreal(client.height()) / designed_.height());
+  const QSize shown = device_rect({QPoint(), designed_}, zoom).size();
+  const QPoint origin((client.width() - shown.width()) / 2, (client.height() - shown.height()) / 2);
+  if (zoom == zoom_ && origin == origin_) return false;
+  const bool rescaled = zoom != zoom_;
+  zoom_ = zoom;
+  origin_ = origin;
+  if (rescaled) {
+    rescaling_ = true;
+    for (auto it = fonts_.cbegin(); it != fonts_.cend(); ++it)
+      it.key()->setFont(scaled(it.value()));
+    rescaling_ = false;
+  }
+  for (auto it = geometry_.cbegin(); it != geometry_.cend(); ++it) place(it.key());
+  return true;
+}
+
+void TableZoom::set_geometry(QWidget* control, const QRect& designed) {
+  geometry_.insert(control, designed);
+  place(control);
+}
+
+void TableZoom::move(QWidget* control, QPoint designed) {
+  set_geometry(control, {designed, geometry(control).size()});
+}
+
+void TableZoom::resize(QWidget* control, QSize designed) {
+  set_geometry(control, {geometry(control).topLeft(), designed});
+}
+
+QRect TableZoom::geometry(const QWidget* control) const {
+  return geometry_.value(const_cast<QWidget*>(control));
+}
+
+void TableZoom::set_font(QWidget* control, const QFont& designed) {
+  fonts_.insert(control, designed);
+  control->setFont(scaled(designed));
+}
+
+QFont TableZoom::font(const QWidget* control) const {
+  for (const QWidget* w = control; w != nullptr; w = w->parentWidget()) {
+    const auto found = fonts_.constFind(const_cast<QWidget*>(w));
+    if (found != fonts_.cend()) return found.value();
+  }
+  return control->font();
+}
+
+QRect TableZoom::to_client(const QRect& designed) const {
+  return device_rect(designed, zoom_).translated(origin_);
+}
+
+// Every edge is scaled from the designed client area, so controls that meet
+// in designed pixels meet at every zoom, also across a panel's edge.
+QRect TableZoom::designed_in_client(const QWidget* control) const {
+  QRect in_client = geometry(control);
+  for (const QWidget* parent = control->parentWidget(); parent != nullptr;
+       parent = parent->parentWidget()) {
+    const auto found = geometry_.constFind(const_cast<QWidget*>(parent));
+    if (found == geometry_.cend()) break;
+    in_client.translate(found.value().topLeft());
+  }
+  return in_client;
+}
+
+void TableZoom::place(QWidget* control) const {
+  QRect shown = to_client(designed_in_client(control));
+  const QWidget* parent = control->parentWidget();
+  if (parent != nullptr && geometry_.contains(const_cast<QWidget*>(parent)))
+    shown.translate(-to_client(designed_in_client(parent)).topLeft());
+  if (control->geometry() != shown) control->setGeometry(shown);
+}
+
+// At zoom 1 a font is exactly as designed.
+QFont TableZoom::scaled(const QFont& designed) const {
+  if (zoom_ == 1) return designed;
+  QFont font = designed;
+  if (designed.pixelSize() > 0)
+    font.setPixelSize(std::max(1, qRound(designed.pixelSize() * zoom_)));
+  else
+    font.setPointSizeF(designed.pointSizeF() * zoom_);
+  return font;
+}
+
+}  // namespace quillmoor

@@ -1,0 +1,67 @@
+// The table's zoom: the one place where the designed pixels of the table meet
+// the pixels of the window. The layout is made in the designed pixels of the
+// client area; when the client area is larger (or, on a screen too small for
+// it, smaller) the table is shown at zoom z = min(client width / designed
+// width, client height / designed height), centred, every control's edges
+// scaled by z and each rounded to a whole pixel on its own, as device pixels
+// round at a device pixel ratio, and the fonts scaled by z.
+#pragma once
+
+#include <QFont>
+#include <QHash>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+class QWidget;
+
+namespace quillmoor {
+
+class TableZoom {
+ public:
+  // The client area the table was designed for; the zoom is 1 in an area of
+  // this size.
+  void set_designed_size(QSize designed) { designed_ = designed; }
+  QSize designed_size() const { return designed_; }
+
+  qreal zoom() const { return zoom_; }
+  // Where the designed client area's top-left corner lies in the client.
+  QPoint origin() const { return origin_; }
+  // The zoom and the centring for a client area of that size; returns true
+  // when either changed, and then every control has been placed anew.
+  bool fit(QSize client);
+  // True while fit() gives the controls their scaled fonts.
+  bool rescaling() const { return rescaling_; }
+
+  // A control's place in designed pixels, within its parent. The control's
+  // geometry follows it at the zoom; a control of the table is only ever
+  // placed through here.
+  void set_geometry(QWidget* control, const QRect& designed);
+  void move(QWidget* control, QPoint designed);
+  void resize(QWidget* control, QSize designed);
+  QRect geometry(const QWidget* control) const;
+
+  // A font in designed size for a control and all that inherit from it;
+  // the control gets it scaled by the zoom.
+  void set_font(QWidget* control, const QFont& designed);
+  // The designed font of a control: its own, else that of the nearest
+  // parent with one.
+  QFont font(const QWidget* control) const;
+
+  // A rectangle of the designed client area in the client's pixels.
+  QRect to_client(const QRect& designed) const;
+
+ private:
+  QRect designed_in_client(const QWidget* control) const;
+  void place(QWidget* control) const;
+  QFont scaled(const QFont& designed) const;
+
+  QSize designed_;
+  qreal zoom_ = 1;
+  QPoint origin_;
+  bool rescaling_ = false;
+  QHash<QWidget*, QRect> geometry_;
+  QHash<QWidget*, QFont> fonts_;
+};
+
+}  // namespace quillmoor

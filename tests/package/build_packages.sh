@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Builds the Debian packages twice, from two copies of the source tree at
+# different paths with fresh file times, as `dpkg-buildpackage -b -us -uc`
+# in a clone does: SCRATCH/one and SCRATCH/two then hold the packages of
+# each build, and the logs.
+#
+#   build_packages.sh SOURCE_DIR SCRATCH JOBS
+set -euo pipefail
+source_dir=$1 scratch=$2 jobs=$3
+
+command -v dpkg-buildpackage >/dev/null && command -v dh >/dev/null || {
+  echo "dpkg-buildpackage or dh not installed (dpkg-dev, debhelper); skipped"
+  exit 77
+}
+
+build() {
+  local dir=$scratch/$1
+  mkdir -p "$dir/src"
+  # The tree as a clone has it: no build trees, no leftovers of a package
+  # build run in the source itself; -m gives every file the time of the copy.
+  tar -C "$source_dir" --exclude=./build --exclude=./.git --exclude='./obj-*' \
+    --exclude=./debian/.debhelper --exclude=./debian/quillmoor --exclude=./debian/files \
+    --exclude=./debian/debhelper-build-stamp --exclude='./debian/*.substvars' -cf - . |
+    tar -C "$dir/src" -xmf -
+  (cd "$dir/src" &&
+    env -u MAKEFLAGS -u MFLAGS -u DESTDIR DEB_BUILD_OPTIONS="parallel=$jobs" \
+      dpkg-buildpackage -b -us -uc) >"$dir/build.log" 2>&1 || {
+    tail -n 40 "$dir/build.log"
+    echo "dpkg-buildpackage failed in $dir/src (log: $dir/build.log)"
+    return 1
+  }
+}
+
+rm -rf "$scratch"
+build one &
+first=$!
+build two/deeper &
+second=$!
+status=0
+wait "$first" || status=1
+wait "$second" || status=1
+exit "$status"
