@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <random>
 #include <utility>
 
@@ -122,13 +123,21 @@ class PositionEdit {
     }
   }
 
-  // The card order of "value/suit"; anything else sorts last.
+  // The card order of "value/suit" for values and suits of up to two
+  // digits; anything else sorts last.
   static int order(const json& card) {
-    if (!card.is_string()) return 1000;
+    constexpr int kLast = 1000;
+    if (!card.is_string()) return kLast;
     const std::string& text = card.get_ref<const std::string&>();
-    const auto slash = text.find('/');
-    if (slash == std::string::npos) return 1000;
-    return std::atoi(text.c_str()) * 10 + std::atoi(text.c_str() + slash + 1);
+    int value = 0;
+    int suit = 0;
+    const char* end = text.data() + text.size();
+    const auto [slash, value_error] = std::from_chars(text.data(), end, value);
+    if (value_error != std::errc() || slash == end || *slash != '/') return kLast;
+    if (std::from_chars(slash + 1, end, suit).ec != std::errc() || value < 0 || value > 99 ||
+        suit < 0 || suit > 9)
+      return kLast;
+    return value * 10 + suit;
   }
 
   json& p_;
