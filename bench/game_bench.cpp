@@ -54,11 +54,26 @@ void BM_FullAnalysisOfThirteenCards(benchmark::State& state) {
   table.game.load_position(position);
   for (auto _ : state) {
     ComputerTurn turn(table.game, position.cur_player);
-    turn.analyse();
+    turn.analyse_afresh();
     benchmark::DoNotOptimize(turn.record());
   }
 }
 BENCHMARK(BM_FullAnalysisOfThirteenCards);
+
+// The same turn's analysis when the seat's record already holds the sets of
+// the position, as in the turn after a pass.
+void BM_KeptAnalysisOfThirteenCards(benchmark::State& state) {
+  BenchTable table;
+  GameState position = dealt_position(true);
+  position.cur_player = position.cur_player % kSeats + 1;
+  table.game.load_position(position);
+  for (auto _ : state) {
+    ComputerTurn turn(table.game, position.cur_player);
+    turn.analyse();
+    benchmark::DoNotOptimize(turn.record());
+  }
+}
+BENCHMARK(BM_KeptAnalysisOfThirteenCards);
 
 // The copy of the whole state that the next benchmarks make before each move.
 void BM_LoadPosition(benchmark::State& state) {
@@ -72,7 +87,9 @@ void BM_LoadPosition(benchmark::State& state) {
 BENCHMARK(BM_LoadPosition);
 
 // One computer seat's whole turn (analysis and move) in the middle of a game,
-// as Continue makes it; each iteration reloads the position first.
+// as Continue makes it; each iteration reloads the position first. From the
+// second iteration on, the seat's record holds the analysis of this very
+// position, so the turn keeps it.
 void BM_ComputerPlay(benchmark::State& state) {
   BenchTable table;
   const GameState position = position_after(static_cast<int>(state.range(0)));
@@ -103,7 +120,10 @@ std::vector<GameState> turns_at_level(int level) {
 }
 
 // One computer turn at the level, averaged over the turns of whole games;
-// each iteration loads the next position (BM_LoadPosition) and moves.
+// each iteration loads the next position (BM_LoadPosition) and moves. The
+// positions come in their order of play, so each seat's record holds the
+// analysis of its turn before, as in a game, except where the list starts
+// over.
 void BM_ComputerTurnAtLevel(benchmark::State& state) {
   BenchTable table;
   const std::vector<GameState> positions = turns_at_level(static_cast<int>(state.range(0)));
@@ -160,8 +180,8 @@ void BM_ShuffleAndDeal(benchmark::State& state) {
 }
 BENCHMARK(BM_ShuffleAndDeal);
 
-// The floor of a deal: the shuffle's 1,000-odd draws, with its 500 exchanges
-// on the table of deck positions made as the draws go.
+// The shuffle's 1,000-odd draws with its 500 exchanges on the table of deck
+// positions made as the draws go.
 void BM_DrawAndExchange(benchmark::State& state) {
   SeededRandom random(20261218);
   DeckPositions positions;
@@ -172,6 +192,18 @@ void BM_DrawAndExchange(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_DrawAndExchange);
+
+// The floor of a deal: the shuffle's draws alone, each pair of positions
+// only summed.
+void BM_Draws(benchmark::State& state) {
+  SeededRandom random(20261218);
+  for (auto _ : state) {
+    unsigned sum = 0;
+    draw_exchanges(random, [&sum](std::uint8_t a, std::uint8_t b) { sum += a + b; });
+    benchmark::DoNotOptimize(sum);
+  }
+}
+BENCHMARK(BM_Draws);
 
 // A whole four-seat game: shuffle, deal and every move to the win.
 void BM_SelfPlayGame(benchmark::State& state) {

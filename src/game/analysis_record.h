@@ -27,7 +27,13 @@ struct AnalysisInputs {
   // never when only singles are formed, which reads neither.
   std::int8_t max_group_value = 0;
   HoldHigh hold_high = HoldHigh::never;
-  friend constexpr bool operator==(const AnalysisInputs&, const AnalysisInputs&) = default;
+  // Without a branch per field: whether the inputs are the same is itself
+  // hard to foresee.
+  friend constexpr bool operator==(const AnalysisInputs& a, const AnalysisInputs& b) {
+    return ((a.held ^ b.held) | static_cast<CardBits>(a.singles_only != b.singles_only) |
+            static_cast<CardBits>(a.max_group_value != b.max_group_value) |
+            static_cast<CardBits>(a.hold_high != b.hold_high)) == 0;
+  }
 };
 
 using CodeSet = OneBased<CardCode, kMaxSetSize>;
@@ -38,6 +44,8 @@ struct AnalysisRecord {
   // k (card_of_code gives the card). Only the first set_count[k] sets, and
   // their first set_size(k) cards, mean anything.
   OneBased<OneBased<CodeSet, kSlots>, kKindCount> cand_sets;
+  // The singles list, the row cand_sets[single], as a bit set of codes.
+  CardBits singles = 0;
   CodeSet chosen_set;  // the codes of the set about to be laid
   std::int32_t chosen_kind = no_kind;
   bool next_has_one = false;

@@ -63,6 +63,10 @@ constexpr int lowest_code(CardBits cards) {
   return std::countr_zero(cards);
 }
 
+constexpr int highest_code(CardBits cards) {
+  return 63 - std::countl_zero(cards);
+}
+
 // By halves, quarters and bytes: the baseline x86-64 target has no population
 // count instruction, and std::popcount would call a library routine.
 constexpr int card_count(CardBits cards) {

@@ -28,6 +28,11 @@ void ComputerTurn::analyse() {
   analyse_inputs(in);
 }
 
+void ComputerTurn::analyse_afresh() {
+  r_.analysed = AnalysisInputs{};
+  analyse();
+}
+
 // With the next seat about to go out on a single, every card must be free to
 // stop it; so also at level 3 when another seat is nearly out.
 AnalysisInputs ComputerTurn::inputs() {
@@ -177,12 +182,19 @@ void ComputerTurn::clear_group_counts() {
   grouped_ = 0;
 }
 
-// The singles list in ascending card order, every card the analysis left in it.
+// The singles list in ascending card order, every card the analysis left in
+// it. All thirteen places are written, so the loop runs the same every time;
+// the places past the count take the code of a bit above the deck's and mean
+// nothing.
 void ComputerTurn::write_singles_row() {
-  int n = 0;
-  for (CardBits rest = singles_; rest != 0; rest &= rest - 1)
-    r_.cand_sets[single][++n][1] = static_cast<CardCode>(lowest_code(rest));
-  r_.set_count[single] = n;
+  auto& row = r_.cand_sets[single];
+  CardBits rest = singles_;
+  for (int n = 1; n <= kSlots; ++n) {
+    row[n][1] = static_cast<CardCode>(lowest_code(rest | CardBits{1} << 63));
+    rest &= rest - 1;
+  }
+  r_.set_count[single] = card_count(singles_);
+  r_.singles = singles_;
 }
 
 // The pairs, triples and fours of the singles list, all in one pass: a value
@@ -191,22 +203,27 @@ void ComputerTurn::write_singles_row() {
 // order.
 void ComputerTurn::find_groups() {
   // In locals: the sets are bytes, and a byte store may alias any member.
+  AnalysisRecord& r = r_;
   const CardBits singles = singles_;
   const CardBits counts = value_counts(singles);
-  OneBased<int, four> count{};
-  for (int size = pair; size <= four; ++size) count[size] = r_.set_count[size];
-  CardBits grouped = grouped_;
   // Counts 2, 3 and 4 are the ones with bit 1 or bit 2 set.
-  for (CardBits values = ((counts >> 1) | (counts >> 2)) & kNibbleLows & groupable_; values != 0;
-       values &= values - 1) {
+  const CardBits grouped_values = ((counts >> 1) | (counts >> 2)) & kNibbleLows & groupable_;
+  // The number of groups of each size so far, size s in byte s - 2: one
+  // register, where an array indexed by the size would go through memory.
+  std::uint32_t found = 0;
+  for (int size = pair; size <= four; ++size)
+    found |= static_cast<std::uint32_t>(r.set_count[size]) << 8 * (size - pair);
+  for (CardBits values = grouped_values; values != 0; values &= values - 1) {
     const int first = lowest_code(values);
     const int size = static_cast<int>((counts >> first) & 0xF);
-    const CardBits group = singles & (CardBits{0xF} << first);
-    put_group(r_.cand_sets[size][++count[size]], first, static_cast<unsigned>(group >> first));
-    grouped |= group;
+    const int shift = 8 * (size - pair);
+    found += 1u << shift;
+    const int c = static_cast<int>((found >> shift) & 0xFF);
+    put_group(r.cand_sets[size][c], first, static_cast<unsigned>(singles >> first) & 0xF);
   }
-  for (int size = pair; size <= four; ++size) r_.set_count[size] = count[size];
-  grouped_ = grouped;
+  for (int size = pair; size <= four; ++size)
+    r.set_count[size] = static_cast<int>((found >> 8 * (size - pair)) & 0xFF);
+  grouped_ |= singles & grouped_values * 0xF;
 }
 
 // Full houses join the i-th triple with the i-th pair; fours plus one join the
@@ -217,9 +234,10 @@ void ComputerTurn::find_groups() {
 void ComputerTurn::join_groups(int kind) {
   const int g = kind == full_house ? triple : four;
   const int h = kMaxSetSize - g;
+  if (r_.set_count[g] == 0) return;
   const CardBits singles = singles_;
   const int h_count = h == single ? card_count(singles) : r_.set_count[h];
-  if (r_.set_count[g] == 0 || h_count == 0) return;
+  if (h_count == 0) return;
   const int q = std::min(r_.set_count[g], h_count);
   int formed = 0;
   CardBits taken = 0;
@@ -250,6 +268,10 @@ void ComputerTurn::remove_grouped_cards() {
 // run in sequence; ten or more make a second one.
 void ComputerTurn::find_flushes() {
   const CardBits singles = singles_;
+  // Most lists hold no five cards of a suit.
+  bool any = false;
+  for (int suit = 1; suit <= kSuitCount; ++suit) any |= suit_count(singles, suit) >= kMaxSetSize;
+  if (!any) return;
   int count = r_.set_count[flush];
   CardBits taken = 0;
   for (int suit = 1; suit <= kSuitCount; ++suit) {
@@ -336,17 +358,11 @@ void ComputerTurn::play_opening() {
 
 void ComputerTurn::play_lead() {
   GameState& s = game_.s_;
-  const TPlayer& p = s.players[seat_];
-  // The lowest card still held, or the highest against a seat about to go out.
-  int lead = -1;
-  for (int i = 1; i <= kSlots; ++i) {
-    const int j = r_.next_has_one ? kSlots + 1 - i : i;
-    if (!p.gone[j]) {
-      lead = card_code(p.cards[j]);
-      break;
-    }
-  }
-  assert(lead >= 0 && "a seat to move holds a card");
+  // The lowest card still held, or the highest against a seat about to go out:
+  // the hand is in card order, so its first or last slot not gone.
+  const CardBits held = game_.hands_.held(seat_);
+  assert(held != 0 && "a seat to move holds a card");
+  int lead = r_.next_has_one ? highest_code(held) : lowest_code(held);
   if (level() == 3)
     for (int k = pair; k <= straight_flush; ++k)
       if (r_.set_count[k] > 1) lead = r_.cand_sets[k][1][1];
@@ -365,6 +381,14 @@ void ComputerTurn::play_lead() {
 // higher (a table card never filled has a negative code and loses to any).
 bool ComputerTurn::choose_first_beating(int kind, int p) {
   const int table_code = card_code(game_.s_.table_set[p]);
+  if (kind == single) {
+    // The singles list is in card order: the first that beats is the lowest
+    // card above the table's.
+    const CardBits above = r_.singles & ~(card_bit(std::max(table_code + 1, 0)) - 1);
+    if (above == 0) return false;
+    r_.chosen_set[1] = static_cast<CardCode>(lowest_code(above));
+    return true;
+  }
   const int count = r_.set_count[kind];
   for (int c = 1; c <= count; ++c) {
     const auto& set = r_.cand_sets[kind][c];

@@ -22,6 +22,9 @@ class ComputerTurn {
   void run();
   // Sets the play buttons and analyses as far as the position asks.
   void analyse();
+  // analyse() as if the seat's record held no sets yet, as in a turn after
+  // its hand changed: the analysis itself, to measure it.
+  void analyse_afresh();
   // Opens, leads or follows (or passes) from the analysis that analyse() made.
   void move();
 

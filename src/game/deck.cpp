@@ -46,7 +46,9 @@ void Game::shuffle_deck() {
 // Deck card k goes to seat (k - 1) mod 4 + 1. Each hand comes out sorted by
 // reading its cards off a bit set in card order; the cards are distinct, so
 // this is the order the exchange sort gives. The sort buffer is left holding
-// the last hand, as sorting each hand through it would leave it.
+// the last hand, as sorting each hand through it would leave it; it is
+// written card by card with that hand, which is cheaper here than one copy
+// of the whole buffer.
 void Game::deal_deck() {
   std::array<std::uint8_t, kDeckSize> deck_position_of{};  // by card code
   OneBased<CardBits, kSeats> dealt{};
@@ -63,11 +65,11 @@ void Game::deal_deck() {
       p.cards[slot] = s_.deck[deck_position_of[static_cast<std::size_t>(lowest_code(rest))]];
       p.cards[slot].selected = false;
       p.gone[slot] = false;
+      if (seat == kSeats) s_.sort_buf[slot] = p.cards[slot];
     }
     p.num_played = 0;
     hands_.deal(seat, dealt[seat]);
   }
-  s_.sort_buf = s_.players[kSeats].cards;
 }
 
 void Game::get_starter() {

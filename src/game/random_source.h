@@ -18,23 +18,31 @@ using DeckPositions = std::array<std::uint8_t, kDeckSize>;
 
 // Every draw of one shuffle, in their order: the first table, then the second,
 // each entry drawn again while it equals its partner in the first. Exchange i
-// needs only the two entries i, so it is made as soon as its second position
-// is drawn: the exchanges, each of which may wait on the one before, then run
-// under the draws instead of after them. They are made on a local copy: byte
-// stores through the caller's table might alias the source's state and force
-// a store and reload of it on every draw.
-template <class Source>
-void shuffle_positions(Source& source, DeckPositions& positions) {
+// needs only the two entries i, so exchange(a, b) is called as soon as its
+// second position is drawn.
+template <class Source, class Exchange>
+void draw_exchanges(Source& source, Exchange exchange) {
   std::array<std::uint8_t, kExchanges> first;
   for (auto& a : first) a = static_cast<std::uint8_t>(source.below(kDeckSize));
-  DeckPositions exchanged = positions;
   for (const std::uint8_t a : first) {
     std::uint8_t b;
     do {
       b = static_cast<std::uint8_t>(source.below(kDeckSize));
     } while (b == a);
-    std::swap(exchanged[a], exchanged[b]);
+    exchange(a, b);
   }
+}
+
+// The exchanges, each of which may wait on the one before, run under the
+// draws instead of after them. They are made on a local copy: byte stores
+// through the caller's table might alias the source's state and force a store
+// and reload of it on every draw.
+template <class Source>
+void shuffle_positions(Source& source, DeckPositions& positions) {
+  DeckPositions exchanged = positions;
+  draw_exchanges(source, [&exchanged](std::uint8_t a, std::uint8_t b) {
+    std::swap(exchanged[a], exchanged[b]);
+  });
   positions = exchanged;
 }
 

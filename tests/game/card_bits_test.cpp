@@ -60,6 +60,9 @@ TEST(CardBits, CutsRangesOfValuesAndTheLowestCards) {
   EXPECT_EQ(without_lowest(bits("3/2 7/1 9/4 15/3"), 2), bits("9/4 15/3"));
   EXPECT_EQ(without_lowest(bits("3/2 7/1"), 5), 0u);
   EXPECT_EQ(lowest_code(bits("7/1 9/4")), card_code(make_card(7, 1)));
+  EXPECT_EQ(highest_code(bits("7/1 9/4")), card_code(make_card(9, 4)));
+  EXPECT_EQ(highest_code(bits("3/1")), 0);
+  EXPECT_EQ(highest_code(bits("15/4")), kDeckSize - 1);
 }
 
 }  // namespace

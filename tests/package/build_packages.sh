@@ -32,11 +32,5 @@ build() {
 }
 
 rm -rf "$scratch"
-build one &
-first=$!
-build two/deeper &
-second=$!
-status=0
-wait "$first" || status=1
-wait "$second" || status=1
-exit "$status"
+build one
+build two/deeper
