@@ -149,7 +149,7 @@ BoxLook look_of_a_box(QWidget* parent) {
     look = {box->font(), box->size()};
     box->button(QMessageBox::Ok)->click();
   });
-  QtDialogs().show_message(parent, QStringLiteral("You cannot pass"));
+  QtDialogs().show_message(parent, QStringLiteral("You cannot pass"), {});
   return look;
 }
 
