@@ -48,7 +48,7 @@ AnalysisInputs ComputerTurn::inputs() {
     in.singles_only = r_.opponent_near_out;
   }
   if (!in.singles_only) {
-    in.max_group_value = static_cast<std::int8_t>(max_group_value());
+    in.max_group_value = static_cast<std::int16_t>(max_group_value());
     in.hold_high = hold_high_rule();
   }
   return in;
