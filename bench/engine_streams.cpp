@@ -17,13 +17,12 @@
 #include <fstream>
 #include <iostream>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
 #include <string>
 #include <string_view>
 #include <vector>
-
-#include <nlohmann/json.hpp>
 
 #include "engine/engine.h"
 
@@ -124,7 +123,8 @@ std::vector<std::vector<std::string>> human_candidates(const std::vector<std::st
       if (card_value(set.front()) == card_value(set.back())) sets.push_back(set);
     }
   for (std::size_t i = 0; i + 5 <= cards.size(); ++i)
-    sets.emplace_back(cards.begin() + static_cast<long>(i), cards.begin() + static_cast<long>(i + 5));
+    sets.emplace_back(cards.begin() + static_cast<long>(i),
+                      cards.begin() + static_cast<long>(i + 5));
   return sets;
 }
 
@@ -198,9 +198,10 @@ void play_game(Streams& streams, std::uint64_t seed, std::uint64_t game) {
 // the text cut or a byte put in.
 std::string mutated(const std::string& line, std::mt19937_64& random) {
   static const std::array<json, 14> kValues = {
-      json(-1),          json(5),      json(1.5),        json("16/1"), json("3/1"), json(true),
-      json(nullptr),     json::array(), json::object(),   json("x"),    json(13),
-      json(std::string("3/1\0", 4)), json(1e300),  json({{"k", 1}}),
+      json(-1),       json(5),          json(1.5),     json("16/1"),
+      json("3/1"),    json(true),       json(nullptr), json::array(),
+      json::object(), json("x"),        json(13),      json(std::string("3/1\0", 4)),
+      json(1e300),    json({{"k", 1}}),
   };
   static const std::array<std::string, 12> kTexts = {
       "\"", "{", "]", ",", ":", "1e999", "-", "\\u00", "\xff", "\t", "tru", "18446744073709551616",
@@ -229,9 +230,15 @@ std::string mutated(const std::string& line, std::mt19937_64& random) {
     auto it = target->begin();
     std::advance(it, static_cast<long>(pick(target->size())));
     switch (random() % 3) {
-      case 0: *it = kValues[pick(kValues.size())]; break;
-      case 1: target->erase(it.key()); break;
-      default: (*target)["extra"] = 1; break;
+      case 0:
+        *it = kValues[pick(kValues.size())];
+        break;
+      case 1:
+        target->erase(it.key());
+        break;
+      default:
+        (*target)["extra"] = 1;
+        break;
     }
   } else if (target->is_array() && !target->empty()) {
     const std::size_t i = pick(target->size());
@@ -263,7 +270,8 @@ int generate(const std::string& dir, int games) {
 
 // The members of an object's text, or nothing when the text is no object:
 // each key and the bytes of its value.
-std::optional<std::vector<std::pair<std::string, std::string_view>>> members(std::string_view text) {
+std::optional<std::vector<std::pair<std::string, std::string_view>>> members(
+    std::string_view text) {
   if (!json::accept(text)) return std::nullopt;
   const json parsed = json::parse(text);
   if (!parsed.is_object()) return std::nullopt;
@@ -312,8 +320,8 @@ struct Tally {
 
 // Empty when every member both have is the same; else the path of the first
 // one that is not.
-std::string difference(std::string_view old_text, std::string_view new_text, const std::string& path,
-                       Tally& tally) {
+std::string difference(std::string_view old_text, std::string_view new_text,
+                       const std::string& path, Tally& tally) {
   const auto old_members = members(old_text);
   const auto new_members = members(new_text);
   if (!old_members || !new_members) return old_text == new_text ? "" : path;
@@ -370,8 +378,9 @@ int compare(const std::string& requests_file, const std::string& old_file,
       ++tally.different;
     }
     if (shown++ < 3)
-      std::cout << "  line " << lines << " differs at " << path << "\n    request: "
-                << request.substr(0, 300) << "\n    old: " << old_reply.substr(0, 300)
+      std::cout << "  line " << lines << " differs at " << path
+                << "\n    request: " << request.substr(0, 300)
+                << "\n    old: " << old_reply.substr(0, 300)
                 << "\n    new: " << new_reply.substr(0, 300) << '\n';
   }
   std::cout << "  " << lines << " replies: " << tally.same << " identical, " << tally.with_new

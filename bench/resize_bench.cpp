@@ -16,9 +16,10 @@ namespace {
 
 using namespace quillmoor;
 
-// The window of a game in play at zoom 3, then a step of one or two pixels
-// wider and taller and back, so every step is a new zoom and a new size for
-// each card.
+// The window of a game in play, resized step by step from zoom 3 to 3.6 in
+// steps of a thousandth, and back to 3 after that: every step is a new zoom,
+// so new sizes of every card, label and font, as a drag of the window's edge
+// gives.
 void BM_ResizeStepAtZoomThree(benchmark::State& state) {
   SeededRandom random(1);
   QtDialogs dialogs;
@@ -26,14 +27,14 @@ void BM_ResizeStepAtZoomThree(benchmark::State& state) {
   window.show();
   window.findChild<QPushButton*>(QStringLiteral("butStartPlay"))->click();
   QCoreApplication::processEvents();
-  const QSize at_three = window.zoom().designed_size() * 3 + QSize(0, window.menuBar()->height());
-  const QSize steps[] = {at_three, at_three + QSize(2, 1), at_three + QSize(1, 3)};
-  std::size_t step = 0;
+  const QSize designed = window.zoom().designed_size();
+  const QSize menu(0, window.menuBar()->height());
+  int step = 0;
   for (auto _ : state) {
-    window.resize(steps[step]);
+    window.resize(designed * (3 + step / 1000.0) + menu);
     QCoreApplication::processEvents();
     window.repaint();
-    step = (step + 1) % std::size(steps);
+    step = (step + 1) % 600;
   }
   if (window.zoom().zoom() < 3) state.SkipWithError("the table is not at zoom 3");
 }

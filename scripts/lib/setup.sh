@@ -56,11 +56,12 @@ QUILLMOOR_TEST_PACKAGES=(
   parallel
 )
 
+# Each name once, in the order given, of those not installed.
 missing_packages() {
   local pkg
   for pkg in "$@"; do
     dpkg-query -W -f='${Status}' "$pkg" 2>/dev/null | grep -q "install ok installed" || echo "$pkg"
-  done
+  done | awk '!seen[$0]++'
 }
 
 ensure_packages() {

@@ -1,6 +1,9 @@
 #include "card_text.h"
 
+#include <array>
 #include <charconv>
+
+#include "game/card_bits.h"
 
 namespace quillmoor::engine {
 
@@ -29,6 +32,16 @@ std::optional<TCard> parse_card(std::string_view text) {
 
 std::string card_text(const TCard& card) {
   return std::to_string(card.value) + '/' + std::to_string(card.suit);
+}
+
+std::string_view card_json(const TCard& card) {
+  static const std::array<std::string, kDeckSize> kTexts = [] {
+    std::array<std::string, kDeckSize> texts;
+    for (int code = 0; code < kDeckSize; ++code)
+      texts[static_cast<std::size_t>(code)] = '"' + card_text(card_of_code(code)) + '"';
+    return texts;
+  }();
+  return kTexts[static_cast<std::size_t>(card_code(card))];
 }
 
 }  // namespace quillmoor::engine

@@ -16,4 +16,7 @@ std::optional<TCard> parse_card(std::string_view text);
 
 std::string card_text(const TCard& card);
 
+// The card as a JSON string, quotes included, as replies write it.
+std::string_view card_json(const TCard& card);
+
 }  // namespace quillmoor::engine

@@ -2,46 +2,53 @@
 
 #include "card_text.h"
 #include "game/computer_turn.h"
-#include "game/status_lines.h"
 #include "json_fields.h"
 #include "loaded_game.h"
 #include "ops.h"
 #include "position_json.h"
 #include "request_error.h"
-#include "table_status.h"
 
 namespace quillmoor::engine {
 
 namespace {
 
 // Every kind's candidate sets in the order they were formed.
-json analysis_json(const AnalysisRecord& record) {
-  json analysis = json::object();
+void write_analysis(JsonWriter& out, const AnalysisRecord& record) {
+  out.begin_object();
   for (int kind = single; kind <= straight_flush; ++kind) {
-    json sets = json::array();
+    out.key(kind_name(kind));
+    out.begin_array();
     for (int c = 1; c <= record.set_count[kind]; ++c) {
-      json set = json::array();
+      out.begin_array();
       for (int j = 1; j <= set_size(kind); ++j)
-        set.push_back(card_text(card_of_code(record.cand_sets[kind][c][j])));
-      sets.push_back(set);
+        out.raw(card_json(card_of_code(record.cand_sets[kind][c][j])));
+      out.end_array();
     }
-    analysis[std::string(kind_name(kind))] = sets;
+    out.end_array();
   }
-  return analysis;
+  out.end_object();
 }
 
 // The move read off the pile: cards added since `pile_before` are a play.
-json move_json(const GameState& after, int pile_before) {
-  if (after.pile_count == pile_before) return json{{"pass", true}};
-  json cards = json::array();
-  for (int i = pile_before + 1; i <= after.pile_count; ++i)
-    cards.push_back(card_text(after.pile[i]));
-  return json{{"kind", after.table_kind}, {"cards", cards}};
+void write_move(JsonWriter& out, const GameState& after, int pile_before) {
+  out.begin_object();
+  if (after.pile_count == pile_before) {
+    out.key("pass");
+    out.boolean(true);
+  } else {
+    out.key("kind");
+    out.integer(after.table_kind);
+    out.key("cards");
+    out.begin_array();
+    for (int i = pile_before + 1; i <= after.pile_count; ++i) out.raw(card_json(after.pile[i]));
+    out.end_array();
+  }
+  out.end_object();
 }
 
 }  // namespace
 
-json computer_turn_op(const json& request) {
+void computer_turn_op(const JsonValue& request, OpContext& context) {
   require_known_fields(request, "request", {"op", "position"});
   const GameState position = read_position(require_member(request, "position", "position"));
   require_move_to_make(position);
@@ -49,24 +56,42 @@ json computer_turn_op(const json& request) {
     throw RequestError(
         "position.cur_player: seat 4 is the human seat; computer turns are for seats 1..3");
 
-  LoadedGame loaded(position);
+  LoadedGame loaded(context.display, position);
   // The table as the move's last redraw leaves it, which stays on screen
-  // while the window waits for Continue.
-  json shown;
-  loaded.display.on_call = [&](const DisplayCall& call) {
+  // while the window waits for Continue. The call holds one reference, which
+  // std::function keeps without allocating.
+  struct Redraws {
+    const Game& game;
+    TableStatus& status;
+    bool seen = false;
+  } redraws{loaded.game, context.status};
+  loaded.display.on_call = [&redraws](const DisplayCall& call) {
     if (call.kind != DisplayCall::update_play_screen) return;
-    const GameState& now = loaded.game.state();
-    shown = table_status_json(now, centre_card_count(now));
+    const GameState& now = redraws.game.state();
+    fill_table_status(now, centre_card_count(now), redraws.status);
+    redraws.seen = true;
   };
   ComputerTurn turn(loaded.game, position.cur_player);
   turn.analyse();
-  json analysis = analysis_json(turn.record());
+  JsonWriter& out = context.reply;
+  out.begin_object();
+  out.key("analysis");
+  write_analysis(out, turn.record());
   turn.move();
   const GameState& after = loaded.game.state();
-  return json{{"analysis", std::move(analysis)},
-              {"move", move_json(after, position.pile_count)},
-              {"position", position_json(after)},
-              {"shown", std::move(shown)}};
+  out.key("move");
+  write_move(out, after, position.pile_count);
+  out.key("position");
+  write_position(out, after);
+  out.key("shown");
+  if (redraws.seen) {
+    out.begin_object();
+    write_table_status(out, context.status);
+    out.end_object();
+  } else {
+    out.null();
+  }
+  out.end_object();
 }
 
 }  // namespace quillmoor::engine

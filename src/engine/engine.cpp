@@ -1,11 +1,11 @@
 #include "engine.h"
 
 #include <array>
+#include <exception>
 #include <istream>
 #include <ostream>
 #include <utility>
 
-#include "engine_json.h"
 #include "line_reader.h"
 #include "ops.h"
 #include "request_error.h"
@@ -15,80 +15,101 @@ namespace quillmoor::engine {
 
 namespace {
 
-using Op = json (*)(const json&, const RequestLimits&);
-
-// An op that none of the caller's limits bounds.
-template <json (*op)(const json&)>
-json unlimited(const json& request, const RequestLimits&) {
-  return op(request);
-}
+using Op = void (*)(const JsonValue&, OpContext&);
 
 constexpr std::array<std::pair<std::string_view, Op>, 7> kOps = {{
-    {"computer_turn", unlimited<computer_turn_op>},
-    {"human_play", unlimited<human_play_op>},
-    {"human_pass", unlimited<human_pass_op>},
-    {"status_line", unlimited<status_line_op>},
-    {"deal", unlimited<deal_op>},
-    {"deal_unshuffled", unlimited<deal_unshuffled_op>},
+    {"computer_turn", computer_turn_op},
+    {"human_play", human_play_op},
+    {"human_pass", human_pass_op},
+    {"status_line", status_line_op},
+    {"deal", deal_op},
+    {"deal_unshuffled", deal_unshuffled_op},
     {"selfplay", selfplay_op},
 }};
-
-json error_reply(const std::string& text) {
-  return json{{"error", text}};
-}
 
 std::string line_too_long() {
   return "request: line longer than " + std::to_string(kLongestLine) + " bytes (the longest line)";
 }
 
-json dispatch(const json& request, const RequestLimits& limits) {
+void dispatch(const JsonValue& request, OpContext& context) {
   if (!request.is_object()) throw RequestError("request: must be a JSON object");
-  const auto op = request.find("op");
-  if (op == request.end()) throw RequestError("op: missing");
+  const JsonValue* op = request.find("op");
+  if (op == nullptr) throw RequestError("op: missing");
   if (!op->is_string()) throw RequestError("op: must be a string");
-  const std::string& name = op->get_ref<const std::string&>();
-  for (const auto& [op_name, handler] : kOps)
-    if (op_name == name) return handler(request, limits);
-  throw RequestError("op: unknown op " + in_quotes(name));
-}
-
-json answer(std::string_view line, const RequestLimits& limits) {
-  if (line.size() > kLongestLine) return error_reply(line_too_long());
-  ParsedRequest parsed;
-  try {
-    parsed = parse_request(line);
-  } catch (const RequestError& error) {
-    return error_reply(error.text());
-  }
-  try {
-    return dispatch(parsed.request, limits);
-  } catch (const RequestError& error) {
-    const json* value = error.quoted();
-    return error_reply(error.message(value ? quote_from_line(line, parsed, *value) : ""));
-  } catch (const std::exception& error) {
-    // A fault of the engine itself; still answered, so the session goes on.
-    return error_reply("internal error: " + excerpt(error.what()));
-  }
+  for (const auto& [name, handler] : kOps)
+    if (name == op->text) return handler(request, context);
+  throw RequestError("op: unknown op " + in_quotes(op->text));
 }
 
 }  // namespace
 
-std::string answer_line(std::string_view line, const RequestLimits& limits) {
+std::string_view Answerer::answer(std::string_view line) {
   try {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    // Replace rather than throw on bytes that are not UTF-8: error texts may quote the input.
-    return answer(line, limits).dump(-1, ' ', false, json::error_handler_t::replace);
+    answer_read_line(line);
   } catch (...) {
-    return R"({"error":"internal error"})";
+    reply_.clear();
+    reply_.raw(R"({"error":"internal error"})");
   }
+  return reply_.text();
+}
+
+std::string_view Answerer::answer_too_long() {
+  write_error(line_too_long());
+  return reply_.text();
+}
+
+void Answerer::answer_read_line(std::string_view line) {
+  if (line.size() > kLongestLine) return write_error(line_too_long());
+  switch (reader_.read(line)) {
+    case RequestReader::Reading::refused: {
+      const std::string problem = parse_problem(line);
+      // Both read the same JSON; a line that only one of them reads is a
+      // fault of the engine.
+      return write_error(problem.empty() ? "internal error: a line the request reader refuses "
+                                           "reads as JSON"
+                                         : problem);
+    }
+    case RequestReader::Reading::trailing:
+      return write_error(trailing_characters(line, reader_.trailing_from()));
+    case RequestReader::Reading::read:
+      break;
+  }
+  reply_.clear();
+  OpContext context{reply_, display_, status_, limits_};
+  try {
+    dispatch(reader_.root(), context);
+  } catch (const RequestError& error) {
+    const JsonValue* value = error.quoted();
+    write_error(
+        error.message(value ? excerpt(line.substr(value->begin, value->end - value->begin)) : ""));
+  } catch (const std::exception& error) {
+    // A fault of the engine itself; still answered, so the session goes on.
+    write_error("internal error: " + excerpt(error.what()));
+  }
+}
+
+void Answerer::write_error(const std::string& text) {
+  reply_.clear();
+  reply_.begin_object();
+  reply_.key("error");
+  reply_.string(text);
+  reply_.end_object();
+}
+
+std::string answer_line(std::string_view line, const RequestLimits& limits) {
+  Answerer answerer(limits);
+  return std::string(answerer.answer(line));
 }
 
 void serve(std::istream& in, std::ostream& out, const RequestLimits& limits) {
   LineReader reader(in, kLongestLine);
+  Answerer answerer(limits);
   for (LineRead read = reader.next(); read != LineRead::end; read = reader.next()) {
-    const std::string reply = read == LineRead::line ? answer_line(reader.line(), limits)
-                                                     : error_reply(line_too_long()).dump();
-    out << reply << std::endl;
+    const std::string_view reply =
+        read == LineRead::line ? answerer.answer(reader.line()) : answerer.answer_too_long();
+    out.write(reply.data(), static_cast<std::streamsize>(reply.size()));
+    out << std::endl;
   }
 }
 

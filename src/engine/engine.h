@@ -6,13 +6,42 @@
 #include <string>
 #include <string_view>
 
+#include "game/recording_display.h"
+#include "json_writer.h"
 #include "request_limits.h"
+#include "request_reader.h"
+#include "table_status.h"
 
 namespace quillmoor::engine {
 
-// The reply line (without its newline) to one input line; {"error": "..."}
-// when the line cannot be answered. It never throws: whatever goes wrong
-// while a line is answered is that line's error.
+// Answers lines one after another. It keeps the values of the line, the
+// reply and the game's display from line to line, so that once it has
+// answered the largest requests, answering another allocates nothing (an
+// error's text aside).
+class Answerer {
+ public:
+  explicit Answerer(const RequestLimits& limits = {}) : limits_(limits) {}
+
+  // The reply line (without its newline) to one input line, valid until the
+  // next call; {"error": "..."} when the line cannot be answered. It never
+  // throws: whatever goes wrong while a line is answered is that line's error.
+  std::string_view answer(std::string_view line);
+
+  // The reply to a line longer than the longest line, which is not kept.
+  std::string_view answer_too_long();
+
+ private:
+  void answer_read_line(std::string_view line);
+  void write_error(const std::string& text);
+
+  RequestLimits limits_;
+  RequestReader reader_;
+  JsonWriter reply_;
+  RecordingDisplay display_;
+  TableStatus status_;
+};
+
+// The reply to one line, from an answerer of its own.
 std::string answer_line(std::string_view line, const RequestLimits& limits = {});
 
 // Answers every line of `in` on `out`, flushing after each reply so that a

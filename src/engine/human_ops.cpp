@@ -11,12 +11,23 @@ namespace quillmoor::engine {
 
 namespace {
 
-json null_or(const std::string& text) {
-  return text.empty() ? json(nullptr) : json(text);
+void write_text_or_null(JsonWriter& out, const std::string& text) {
+  if (text.empty())
+    out.null();
+  else
+    out.string(text);
+}
+
+// A kind or a seat, of which 0 stands for none.
+void write_nonzero_or_null(JsonWriter& out, int number) {
+  if (number == 0)
+    out.null();
+  else
+    out.integer(number);
 }
 
 // The position of a human command: the human seat must have the turn.
-GameState read_human_position(const json& request) {
+GameState read_human_position(const JsonValue& request) {
   GameState position = read_position(require_member(request, "position", "position"));
   require_move_to_make(position);
   if (position.cur_player != kHumanSeat)
@@ -26,10 +37,12 @@ GameState read_human_position(const json& request) {
 }
 
 // Marks the listed cards selected in the human's hand, as clicks would.
-void select_cards(const json& value, TPlayer& human) {
+void select_cards(const JsonValue& value, TPlayer& human) {
   read_array(value, "cards");
-  for (std::size_t i = 0; i < value.size(); ++i) {
-    const TCard card = read_card(value[i], "cards entry " + std::to_string(i + 1));
+  const JsonValue* entry = value.first();
+  for (std::uint32_t i = 0; i < value.size; ++i, entry = entry->next()) {
+    const TCard card =
+        read_card(*entry, FieldName("cards").with(" entry ", static_cast<int>(i + 1)));
     int slot = 1;
     while (slot <= kSlots && !same_card(human.cards[slot], card)) ++slot;
     if (slot > kSlots)
@@ -42,29 +55,42 @@ void select_cards(const json& value, TPlayer& human) {
 
 }  // namespace
 
-json human_play_op(const json& request) {
+void human_play_op(const JsonValue& request, OpContext& context) {
   require_known_fields(request, "request", {"op", "position", "cards"});
   GameState position = read_human_position(request);
   select_cards(require_member(request, "cards", "cards"), position.players[kHumanSeat]);
 
-  LoadedGame loaded(position);
+  LoadedGame loaded(context.display, position);
   const bool accepted = loaded.game.human_play();
   const GameState& after = loaded.game.state();
-  const int winner = winning_seat(after);
-  return json{{"accepted", accepted},
-              {"message", null_or(shown_messages(loaded.display))},
-              {"kind", accepted ? json(after.table_kind) : json(nullptr)},
-              {"winner", winner != 0 ? json(winner) : json(nullptr)},
-              {"position", position_json(after)}};
+  JsonWriter& out = context.reply;
+  out.begin_object();
+  out.key("accepted");
+  out.boolean(accepted);
+  out.key("message");
+  write_text_or_null(out, shown_messages(loaded.display));
+  out.key("kind");
+  write_nonzero_or_null(out, accepted ? after.table_kind : 0);
+  out.key("winner");
+  write_nonzero_or_null(out, winning_seat(after));
+  out.key("position");
+  write_position(out, after);
+  out.end_object();
 }
 
-json human_pass_op(const json& request) {
+void human_pass_op(const JsonValue& request, OpContext& context) {
   require_known_fields(request, "request", {"op", "position"});
-  LoadedGame loaded(read_human_position(request));
+  LoadedGame loaded(context.display, read_human_position(request));
   const bool allowed = loaded.game.human_pass();
-  return json{{"allowed", allowed},
-              {"message", null_or(shown_messages(loaded.display))},
-              {"position", position_json(loaded.game.state())}};
+  JsonWriter& out = context.reply;
+  out.begin_object();
+  out.key("allowed");
+  out.boolean(allowed);
+  out.key("message");
+  write_text_or_null(out, shown_messages(loaded.display));
+  out.key("position");
+  write_position(out, loaded.game.state());
+  out.end_object();
 }
 
 }  // namespace quillmoor::engine

@@ -12,46 +12,62 @@ namespace quillmoor::engine {
 
 namespace {
 
-[[noreturn]] void fail(std::string_view name, const std::string& problem) {
-  throw RequestError(std::string(name) + ": " + problem);
+[[noreturn]] void fail(const FieldName& name, const std::string& problem) {
+  throw RequestError(name.text() + ": " + problem);
 }
 
 // A problem that quotes the value, as the request's line writes it.
-[[noreturn]] void fail_quoting(std::string_view name, const std::string& before, const json& value,
-                               std::string after = "") {
-  throw RequestError(std::string(name) + ": " + before, value, std::move(after));
+[[noreturn]] void fail_quoting(const FieldName& name, const std::string& before,
+                               const JsonValue& value, std::string after = "") {
+  throw RequestError(name.text() + ": " + before, value, std::move(after));
 }
 
 // The integer as 64 bits, or nothing when it is no integer or does not fit.
-// The JSON reader keeps non-negative numbers unsigned, so they are narrowed here.
-std::optional<std::int64_t> as_int64(const json& value) {
-  if (value.is_number_unsigned()) {
-    const auto u = value.get<std::uint64_t>();
-    if (u > static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
+std::optional<std::int64_t> as_int64(const JsonValue& value) {
+  if (value.kind == JsonValue::Kind::unsigned_integer) {
+    if (value.unsigned_integer >
+        static_cast<std::uint64_t>(std::numeric_limits<std::int64_t>::max()))
       return std::nullopt;
-    return static_cast<std::int64_t>(u);
+    return static_cast<std::int64_t>(value.unsigned_integer);
   }
-  if (value.is_number_integer()) return value.get<std::int64_t>();
+  if (value.kind == JsonValue::Kind::integer) return value.integer;
   return std::nullopt;
 }
 
 }  // namespace
 
-void require_known_fields(const json& object, std::string_view name,
-                          std::initializer_list<std::string_view> known) {
-  for (const auto& item : object.items()) {
-    if (std::find(known.begin(), known.end(), item.key()) == known.end())
-      fail(name, "unknown field " + in_quotes(item.key()));
-  }
+FieldName FieldName::with(std::string_view word, int number) const {
+  FieldName longer = *this;
+  longer.words_[static_cast<std::size_t>(count_)] = word;
+  longer.numbers_[static_cast<std::size_t>(count_)] = number;
+  ++longer.count_;
+  return longer;
 }
 
-const json& require_member(const json& object, std::string_view key, std::string_view name) {
-  const auto found = object.find(key);
-  if (found == object.end()) fail(name, "missing");
+std::string FieldName::text() const {
+  std::string text = std::string(base_) + std::string(more_);
+  for (int i = 0; i < count_; ++i)
+    text += std::string(words_[static_cast<std::size_t>(i)]) +
+            std::to_string(numbers_[static_cast<std::size_t>(i)]);
+  return text;
+}
+
+void require_known_fields(const JsonValue& object, const FieldName& name,
+                          std::initializer_list<std::string_view> known) {
+  const JsonValue* member = object.first();
+  for (std::uint32_t i = 0; i < object.size; ++i, member = member->next())
+    if (std::find(known.begin(), known.end(), member->key) == known.end())
+      fail(name, "unknown field " + in_quotes(member->key));
+}
+
+const JsonValue& require_member(const JsonValue& object, std::string_view key,
+                                const FieldName& name) {
+  const JsonValue* found = object.find(key);
+  if (found == nullptr) fail(name, "missing");
   return *found;
 }
 
-int read_int(const json& value, std::string_view name, int lo, int hi) {
+int read_int(const JsonValue& value, const FieldName& name, int lo, int hi) {
   const std::optional<std::int64_t> number = as_int64(value);
   if (!number || *number < lo || *number > hi)
     fail_quoting(name,
@@ -60,42 +76,40 @@ int read_int(const json& value, std::string_view name, int lo, int hi) {
   return static_cast<int>(*number);
 }
 
-std::uint64_t read_u64(const json& value, std::string_view name, std::uint64_t hi) {
-  if (value.is_number_unsigned() && value.get<std::uint64_t>() <= hi)
-    return value.get<std::uint64_t>();
-  if (value.is_number_integer() && value.get<std::int64_t>() >= 0 &&
-      static_cast<std::uint64_t>(value.get<std::int64_t>()) <= hi)
-    return static_cast<std::uint64_t>(value.get<std::int64_t>());
+std::uint64_t read_u64(const JsonValue& value, const FieldName& name, std::uint64_t hi) {
+  if (value.kind == JsonValue::Kind::unsigned_integer && value.unsigned_integer <= hi)
+    return value.unsigned_integer;
+  if (value.kind == JsonValue::Kind::integer && value.integer >= 0 &&
+      static_cast<std::uint64_t>(value.integer) <= hi)
+    return static_cast<std::uint64_t>(value.integer);
   fail_quoting(name, "must be an integer 0.." + std::to_string(hi) + ", got ", value);
 }
 
-bool read_bool(const json& value, std::string_view name) {
+bool read_bool(const JsonValue& value, const FieldName& name) {
   if (!value.is_boolean()) fail_quoting(name, "must be true or false, got ", value);
-  return value.get<bool>();
+  return value.flag;
 }
 
-TCard read_card(const json& value, std::string_view name) {
-  const std::optional<TCard> card =
-      value.is_string() ? parse_card(value.get_ref<const std::string&>()) : std::nullopt;
+TCard read_card(const JsonValue& value, const FieldName& name) {
+  const std::optional<TCard> card = value.is_string() ? parse_card(value.text) : std::nullopt;
   if (!card)
     fail_quoting(name, "", value, " is no card (a string \"value/suit\", value 3..15, suit 1..4)");
   return *card;
 }
 
-const json& read_array(const json& value, std::string_view name, int n) {
+const JsonValue& read_array(const JsonValue& value, const FieldName& name, int n) {
   if (!value.is_array()) fail_quoting(name, "must be an array, got ", value);
-  if (n >= 0 && value.size() != static_cast<std::size_t>(n))
-    fail(name, "must have " + std::to_string(n) + " entries, has " + std::to_string(value.size()));
+  if (n >= 0 && value.size != static_cast<std::uint32_t>(n))
+    fail(name, "must have " + std::to_string(n) + " entries, has " + std::to_string(value.size));
   return value;
 }
 
-std::array<int, kSeats> read_levels(const json& value, std::string_view name) {
+std::array<int, kSeats> read_levels(const JsonValue& value, const FieldName& name) {
   read_array(value, name, kSeats);
   std::array<int, kSeats> levels{};
-  for (int seat = 1; seat <= kSeats; ++seat)
-    levels[static_cast<std::size_t>(seat - 1)] =
-        read_int(value[static_cast<std::size_t>(seat - 1)],
-                 std::string(name) + " seat " + std::to_string(seat), 1, 3);
+  const JsonValue* level = value.first();
+  for (int seat = 1; seat <= kSeats; ++seat, level = level->next())
+    levels[static_cast<std::size_t>(seat - 1)] = read_int(*level, name.with(" seat ", seat), 1, 3);
   return levels;
 }
 

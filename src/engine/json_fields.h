@@ -8,29 +8,57 @@
 #include <string>
 #include <string_view>
 
-#include "engine_json.h"
 #include "game/card.h"
 #include "game/types.h"
+#include "request_reader.h"
 
 namespace quillmoor::engine {
 
+// The name of a field as an error text writes it, such as "position.hands
+// seat 2 slot 5": its words and numbers are kept apart and joined only when
+// an error names the field, so that reading a field that is right costs
+// nothing. The words must outlive the name.
+class FieldName {
+ public:
+  // A plain name, such as "seed", stands for itself.
+  FieldName(std::string_view base) : base_(base) {}  // NOLINT(google-explicit-constructor)
+  FieldName(const char* base) : base_(base) {}       // NOLINT(google-explicit-constructor)
+  FieldName(std::string_view base, std::string_view more) : base_(base), more_(more) {}
+
+  // This name followed by a word and a number: " seat ", 2.
+  FieldName with(std::string_view word, int number) const;
+
+  std::string text() const;
+
+ private:
+  static constexpr int kMostNumbers = 2;
+
+  std::string_view base_;
+  std::string_view more_;
+  std::array<std::string_view, kMostNumbers> words_{};
+  std::array<int, kMostNumbers> numbers_{};
+  int count_ = 0;
+};
+
 // Rejects fields other than the known ones, so that a misspelt optional
 // field is reported instead of quietly taking its default.
-void require_known_fields(const json& object, std::string_view name,
+void require_known_fields(const JsonValue& object, const FieldName& name,
                           std::initializer_list<std::string_view> known);
 
 // The member `key` of `object`; throws when it is missing.
-const json& require_member(const json& object, std::string_view key, std::string_view name);
+const JsonValue& require_member(const JsonValue& object, std::string_view key,
+                                const FieldName& name);
 
-// An integer in lo..hi; `name` is the field's path for the error text.
-int read_int(const json& value, std::string_view name, int lo, int hi);
-std::uint64_t read_u64(const json& value, std::string_view name, std::uint64_t hi = UINT64_MAX);
-bool read_bool(const json& value, std::string_view name);
-TCard read_card(const json& value, std::string_view name);
+// An integer in lo..hi.
+int read_int(const JsonValue& value, const FieldName& name, int lo, int hi);
+std::uint64_t read_u64(const JsonValue& value, const FieldName& name,
+                       std::uint64_t hi = UINT64_MAX);
+bool read_bool(const JsonValue& value, const FieldName& name);
+TCard read_card(const JsonValue& value, const FieldName& name);
 // An array of exactly `n` elements (any n when n is negative).
-const json& read_array(const json& value, std::string_view name, int n = -1);
+const JsonValue& read_array(const JsonValue& value, const FieldName& name, int n = -1);
 
 // The computer levels of seats 1..4: an array of four integers 1..3.
-std::array<int, kSeats> read_levels(const json& value, std::string_view name);
+std::array<int, kSeats> read_levels(const JsonValue& value, const FieldName& name);
 
 }  // namespace quillmoor::engine

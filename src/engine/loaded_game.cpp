@@ -8,9 +8,10 @@ namespace quillmoor::engine {
 
 std::string shown_messages(const RecordingDisplay& display) {
   std::string text;
-  for (const std::string& message : display.messages()) {
+  for (const DisplayCall& call : display.calls()) {
+    if (call.kind != DisplayCall::show_message) continue;
     if (!text.empty()) text += '\n';
-    text += message;
+    text += call.text;
   }
   return text;
 }

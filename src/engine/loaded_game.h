@@ -9,10 +9,16 @@
 
 namespace quillmoor::engine {
 
+// The display is the engine's own, kept from request to request so that its
+// record keeps its room; what it recorded before is forgotten here.
 struct LoadedGame {
-  explicit LoadedGame(const GameState& position) { game.load_position(position); }
+  LoadedGame(RecordingDisplay& shown, const GameState& position) : display(shown) {
+    display.clear();
+    display.on_call = nullptr;
+    game.load_position(position);
+  }
 
-  RecordingDisplay display;
+  RecordingDisplay& display;
   SeededRandom random{0};  // a loaded position is never dealt, so it is never drawn from
   Game game{display, random};
 };

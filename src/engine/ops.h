@@ -1,19 +1,32 @@
 // The engine's requests. Each takes the whole request object, checks every
-// field it uses before the game library sees anything, and returns the reply
-// object; a request it cannot answer throws RequestError.
+// field it uses before the game library sees anything, and writes the reply
+// object; a request it cannot answer throws RequestError, and what it wrote
+// of its reply is dropped.
 #pragma once
 
-#include "engine_json.h"
+#include "game/recording_display.h"
+#include "json_writer.h"
 #include "request_limits.h"
+#include "request_reader.h"
+#include "table_status.h"
 
 namespace quillmoor::engine {
 
-json computer_turn_op(const json& request);
-json human_play_op(const json& request);
-json human_pass_op(const json& request);
-json status_line_op(const json& request);
-json deal_op(const json& request);
-json deal_unshuffled_op(const json& request);
-json selfplay_op(const json& request, const RequestLimits& limits);
+// What a request is answered with besides its own fields, kept from request
+// to request so that answering one allocates nothing.
+struct OpContext {
+  JsonWriter& reply;
+  RecordingDisplay& display;  // the display of the game a move is made in
+  TableStatus& status;        // room for what the table shows
+  const RequestLimits& limits;
+};
+
+void computer_turn_op(const JsonValue& request, OpContext& context);
+void human_play_op(const JsonValue& request, OpContext& context);
+void human_pass_op(const JsonValue& request, OpContext& context);
+void status_line_op(const JsonValue& request, OpContext& context);
+void deal_op(const JsonValue& request, OpContext& context);
+void deal_unshuffled_op(const JsonValue& request, OpContext& context);
+void selfplay_op(const JsonValue& request, OpContext& context);
 
 }  // namespace quillmoor::engine

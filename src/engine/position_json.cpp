@@ -15,68 +15,61 @@ namespace {
 using Hands = OneBased<OneBased<TCard, kSlots>, kSeats>;
 using GoneFlags = OneBased<OneBased<bool, kSlots>, kSeats>;
 
-std::string seat_field(std::string_view name, int seat) {
-  return std::string(name) + " seat " + std::to_string(seat);
-}
-
-std::string slot_field(std::string_view name, int seat, int slot) {
-  return seat_field(name, seat) + " slot " + std::to_string(slot);
-}
-
-const json& element(const json& array, int one_based) {
-  return array[static_cast<std::size_t>(one_based - 1)];
-}
-
 // Each hand is 13 distinct cards in ascending card order, and no card is in
 // two hands; together they are then the whole deck.
-Hands read_hands(const json& value, std::string_view name) {
+Hands read_hands(const JsonValue& value, const FieldName& name) {
   read_array(value, name, kSeats);
   Hands hands;
   OneBased<int, kDeckSize> holder{};  // seat holding each card of the deck, 0 for none yet
-  for (int seat = 1; seat <= kSeats; ++seat) {
-    const json& hand = read_array(element(value, seat), seat_field(name, seat), kSlots);
-    for (int slot = 1; slot <= kSlots; ++slot) {
-      const TCard card = read_card(element(hand, slot), slot_field(name, seat, slot));
+  const JsonValue* hand = value.first();
+  for (int seat = 1; seat <= kSeats; ++seat, hand = hand->next()) {
+    const FieldName seat_name = name.with(" seat ", seat);
+    read_array(*hand, seat_name, kSlots);
+    const JsonValue* entry = hand->first();
+    for (int slot = 1; slot <= kSlots; ++slot, entry = entry->next()) {
+      const TCard card = read_card(*entry, seat_name.with(" slot ", slot));
       // The card's place in the unshuffled deck: suit by suit, three to two.
       const int index = (card.suit - 1) * (kHighestValue - kLowestValue + 1) + card.value - 2;
       if (holder[index] == seat)
-        throw RequestError(seat_field(name, seat) + ": " + card_text(card) + " twice");
+        throw RequestError(seat_name.text() + ": " + card_text(card) + " twice");
       if (holder[index] != 0)
-        throw RequestError(std::string(name) + ": " + card_text(card) + " is in seat " +
+        throw RequestError(name.text() + ": " + card_text(card) + " is in seat " +
                            std::to_string(holder[index]) + " and seat " + std::to_string(seat));
       holder[index] = seat;
       if (slot > 1 && !beats(card, hands[seat][slot - 1]))
-        throw RequestError(seat_field(name, seat) + ": not sorted, " + card_text(card) +
-                           " in slot " + std::to_string(slot) + " after " +
-                           card_text(hands[seat][slot - 1]));
+        throw RequestError(seat_name.text() + ": not sorted, " + card_text(card) + " in slot " +
+                           std::to_string(slot) + " after " + card_text(hands[seat][slot - 1]));
       hands[seat][slot] = card;
     }
   }
   return hands;
 }
 
-GoneFlags read_gone(const json& object, std::string_view name) {
+GoneFlags read_gone(const JsonValue& object, const FieldName& name) {
   GoneFlags gone{};
-  const auto found = object.find("gone");
-  if (found == object.end()) return gone;
+  const JsonValue* found = object.find("gone");
+  if (found == nullptr) return gone;
   read_array(*found, name, kSeats);
-  for (int seat = 1; seat <= kSeats; ++seat) {
-    const json& flags = read_array(element(*found, seat), seat_field(name, seat), kSlots);
-    for (int slot = 1; slot <= kSlots; ++slot)
-      gone[seat][slot] = read_bool(element(flags, slot), slot_field(name, seat, slot));
+  const JsonValue* flags = found->first();
+  for (int seat = 1; seat <= kSeats; ++seat, flags = flags->next()) {
+    const FieldName seat_name = name.with(" seat ", seat);
+    read_array(*flags, seat_name, kSlots);
+    const JsonValue* flag = flags->first();
+    for (int slot = 1; slot <= kSlots; ++slot, flag = flag->next())
+      gone[seat][slot] = read_bool(*flag, seat_name.with(" slot ", slot));
   }
   return gone;
 }
 
 // "s" from the start of a game until its first play, else the digits of the
 // seats that passed since the last play, at most one per other seat.
-std::string read_pass_log(const json& value, std::string_view name) {
-  if (!value.is_string()) throw RequestError(std::string(name) + ": must be a string");
-  const std::string& log = value.get_ref<const std::string&>();
+std::string_view read_pass_log(const JsonValue& value, const FieldName& name) {
+  if (!value.is_string()) throw RequestError(name.text() + ": must be a string");
+  const std::string_view log = value.text;
   if (log == "s") return log;
   const bool digits_only = log.find_first_not_of("1234") == std::string::npos;
   if (!digits_only || log.size() > kSeats - 1)
-    throw RequestError(std::string(name) + ": must be \"s\" or up to three seat digits 1..4, got " +
+    throw RequestError(name.text() + ": must be \"s\" or up to three seat digits 1..4, got " +
                        in_quotes(log));
   return log;
 }
@@ -89,23 +82,23 @@ bool is_played(const GameState& state, const TCard& card) {
   return false;
 }
 
-void read_table_set(const json& value, std::string_view name, GameState& state) {
+void read_table_set(const JsonValue& value, const FieldName& name, GameState& state) {
   const int n = state.table_kind == no_kind ? 0 : set_size(state.table_kind);
   read_array(value, name);
-  if (value.size() != static_cast<std::size_t>(n))
-    throw RequestError(std::string(name) + ": table_kind " + std::to_string(state.table_kind) +
-                       " (" + std::string(kind_name(state.table_kind)) + ") needs a set size of " +
-                       std::to_string(n) + ", got " + std::to_string(value.size()));
-  for (int i = 1; i <= n; ++i) {
-    const TCard card =
-        read_card(element(value, i), std::string(name) + " card " + std::to_string(i));
+  if (value.size != static_cast<std::uint32_t>(n))
+    throw RequestError(name.text() + ": table_kind " + std::to_string(state.table_kind) + " (" +
+                       std::string(kind_name(state.table_kind)) + ") needs a set size of " +
+                       std::to_string(n) + ", got " + std::to_string(value.size));
+  const JsonValue* entry = value.first();
+  for (int i = 1; i <= n; ++i, entry = entry->next()) {
+    const TCard card = read_card(*entry, name.with(" card ", i));
     for (int j = 1; j < i; ++j)
       if (same_card(state.table_set[j], card))
-        throw RequestError(std::string(name) + ": " + card_text(card) + " twice");
+        throw RequestError(name.text() + ": " + card_text(card) + " twice");
     // Before the first play of a game the set to beat is a leftover of the
     // previous game and is ignored; after it, it must be the last cards laid.
     if (state.pile_count > 0 && !is_played(state, card))
-      throw RequestError(std::string(name) + ": " + card_text(card) + " has not been played");
+      throw RequestError(name.text() + ": " + card_text(card) + " has not been played");
     state.table_set[i] = card;
   }
 }
@@ -126,32 +119,31 @@ void rebuild_pile(GameState& state, int table_set_size) {
   for (int i = 1; i <= table_set_size; ++i) state.pile[++count] = state.table_set[i];
 }
 
-json card_list(const TCard* first, int n) {
-  json list = json::array();
-  for (int i = 0; i < n; ++i) list.push_back(card_text(first[i]));
-  return list;
+void write_cards(JsonWriter& out, const TCard* first, int n) {
+  out.begin_array();
+  for (int i = 0; i < n; ++i) out.raw(card_json(first[i]));
+  out.end_array();
 }
 
 }  // namespace
 
-GameState read_position(const json& value, std::string_view name) {
+GameState read_position(const JsonValue& value, std::string_view name) {
   if (!value.is_object()) throw RequestError(std::string(name) + ": must be an object");
   require_known_fields(value, name,
                        {"hands", "gone", "table_set", "table_kind", "pass_count", "pile_count",
                         "pass_log", "cur_player", "strategy"});
-  const std::string prefix = std::string(name) + ".";
-  auto field = [&](std::string_view key) { return prefix + std::string(key); };
-  auto member = [&](std::string_view key) -> const json& {
-    return require_member(value, key, field(key));
+  auto field = [&](std::string_view dot_key) { return FieldName(name, dot_key); };
+  auto member = [&](std::string_view key, std::string_view dot_key) -> const JsonValue& {
+    return require_member(value, key, field(dot_key));
   };
 
   GameState state;
-  const Hands hands = read_hands(member("hands"), field("hands"));
-  const GoneFlags gone = read_gone(value, field("gone"));
-  const auto found_levels = value.find("strategy");
-  const std::array<int, kSeats> levels = found_levels == value.end()
+  const Hands hands = read_hands(member("hands", ".hands"), field(".hands"));
+  const GoneFlags gone = read_gone(value, field(".gone"));
+  const JsonValue* found_levels = value.find("strategy");
+  const std::array<int, kSeats> levels = found_levels == nullptr
                                              ? std::array<int, kSeats>{1, 1, 1, 1}
-                                             : read_levels(*found_levels, field("strategy"));
+                                             : read_levels(*found_levels, field(".strategy"));
   int gone_total = 0;
   for (int seat = 1; seat <= kSeats; ++seat) {
     TPlayer& player = state.players[seat];
@@ -163,22 +155,25 @@ GameState read_position(const json& value, std::string_view name) {
     gone_total += player.num_played;
   }
 
-  state.cur_player = read_int(member("cur_player"), field("cur_player"), 1, kSeats);
-  state.pass_count = read_int(member("pass_count"), field("pass_count"), 0, 3);
-  state.table_kind = read_int(member("table_kind"), field("table_kind"), no_kind, kKindCount);
-  state.pile_count = read_int(member("pile_count"), field("pile_count"), 0, kDeckSize);
+  state.cur_player = read_int(member("cur_player", ".cur_player"), field(".cur_player"), 1, kSeats);
+  state.pass_count = read_int(member("pass_count", ".pass_count"), field(".pass_count"), 0, 3);
+  state.table_kind =
+      read_int(member("table_kind", ".table_kind"), field(".table_kind"), no_kind, kKindCount);
+  state.pile_count =
+      read_int(member("pile_count", ".pile_count"), field(".pile_count"), 0, kDeckSize);
   if (state.pile_count != gone_total)
-    throw RequestError(field("pile_count") + ": must equal the number of gone cards, " +
+    throw RequestError(field(".pile_count").text() + ": must equal the number of gone cards, " +
                        std::to_string(gone_total) + ", got " + std::to_string(state.pile_count));
   // Kind 0 stands only for a window where nothing has been laid yet.
   if (state.pile_count > 0 && state.table_kind == no_kind)
-    throw RequestError(field("table_kind") + ": cards have been played, so it must be 1..9");
-  state.pass_log = read_pass_log(member("pass_log"), field("pass_log"));
-  read_table_set(member("table_set"), field("table_set"), state);
+    throw RequestError(field(".table_kind").text() +
+                       ": cards have been played, so it must be 1..9");
+  state.pass_log = read_pass_log(member("pass_log", ".pass_log"), field(".pass_log"));
+  read_table_set(member("table_set", ".table_set"), field(".table_set"), state);
   // The first play of a game is made by the holder of the three of diamonds;
   // any other seat would find no set to open with.
   if (state.pile_count == 0 && !is_lowest_card(state.players[state.cur_player].cards[1]))
-    throw RequestError(field("cur_player") + ": nothing has been played yet, so seat " +
+    throw RequestError(field(".cur_player").text() + ": nothing has been played yet, so seat " +
                        std::to_string(state.cur_player) + " must hold 3/1");
   require_reachable(state, name);
 
@@ -190,26 +185,39 @@ GameState read_position(const json& value, std::string_view name) {
   return state;
 }
 
-json position_json(const GameState& state) {
-  json hands = json::array();
-  json gone = json::array();
-  json levels = json::array();
+void write_position(JsonWriter& out, const GameState& state) {
+  out.begin_object();
+  out.key("hands");
+  out.begin_array();
+  for (int seat = 1; seat <= kSeats; ++seat)
+    write_cards(out, state.players[seat].cards.items.data(), kSlots);
+  out.end_array();
+  out.key("gone");
+  out.begin_array();
   for (int seat = 1; seat <= kSeats; ++seat) {
-    const TPlayer& player = state.players[seat];
-    hands.push_back(card_list(player.cards.items.data(), kSlots));
-    gone.push_back(json(player.gone.items));
-    levels.push_back(player.strategy);
+    out.begin_array();
+    for (bool flag : state.players[seat].gone) out.boolean(flag);
+    out.end_array();
   }
-  const int n = state.table_kind == no_kind ? 0 : set_size(state.table_kind);
-  return json{{"hands", hands},
-              {"gone", gone},
-              {"table_set", card_list(state.table_set.items.data(), n)},
-              {"table_kind", state.table_kind},
-              {"pass_count", state.pass_count},
-              {"pile_count", state.pile_count},
-              {"pass_log", state.pass_log},
-              {"cur_player", state.cur_player},
-              {"strategy", levels}};
+  out.end_array();
+  out.key("table_set");
+  write_cards(out, state.table_set.items.data(),
+              state.table_kind == no_kind ? 0 : set_size(state.table_kind));
+  out.key("table_kind");
+  out.integer(state.table_kind);
+  out.key("pass_count");
+  out.integer(state.pass_count);
+  out.key("pile_count");
+  out.integer(state.pile_count);
+  out.key("pass_log");
+  out.string(state.pass_log);
+  out.key("cur_player");
+  out.integer(state.cur_player);
+  out.key("strategy");
+  out.begin_array();
+  for (int seat = 1; seat <= kSeats; ++seat) out.integer(state.players[seat].strategy);
+  out.end_array();
+  out.end_object();
 }
 
 int winning_seat(const GameState& state) {

@@ -4,8 +4,9 @@
 
 #include <string_view>
 
-#include "engine_json.h"
 #include "game/game_state.h"
+#include "json_writer.h"
+#include "request_reader.h"
 
 namespace quillmoor::engine {
 
@@ -13,9 +14,10 @@ namespace quillmoor::engine {
 // the human seat, num_played counts the gone flags, the centre shows the set
 // to beat, and the pile holds the played cards with the set to beat last.
 // Throws RequestError naming the faulty field.
-GameState read_position(const json& value, std::string_view name = "position");
+GameState read_position(const JsonValue& value, std::string_view name = "position");
 
-json position_json(const GameState& state);
+// Every field, in the order above.
+void write_position(JsonWriter& out, const GameState& state);
 
 // The seat that has laid all its cards, or 0 while nobody has.
 int winning_seat(const GameState& state);

@@ -133,13 +133,14 @@ void require_game_start(const GameState& state, std::string_view name) {
 // pass_count 3, after its lead pass_log is empty and pass_count still 3, and
 // after its pass its digit is logged while pass_count is not yet raised.
 int layer_of_play(const GameState& state, std::string_view name) {
-  const std::string field = std::string(name) + ".pass_log: ";
+  // Made only for an error: the name is longer than a string holds in place.
+  auto field = [&] { return std::string(name) + ".pass_log: "; };
   const std::string& log = state.pass_log;
   const int cur = state.cur_player;
   const int count = state.pass_count;
   if (log == texts::kGameStartLog) {
     if (state.pile_count != set_size(state.table_kind))
-      throw RequestError(field + "\"s\" stands only until the opening set is drawn, and " +
+      throw RequestError(field() + "\"s\" stands only until the opening set is drawn, and " +
                          std::to_string(state.pile_count) + " cards have been played");
     if (count != 3)
       throw RequestError(std::string(name) +
@@ -150,18 +151,18 @@ int layer_of_play(const GameState& state, std::string_view name) {
   if (count == 3 && log.empty()) return cur;
   const std::size_t n = log.size();
   if (n != static_cast<std::size_t>(count) && n != static_cast<std::size_t>(count) + 1)
-    throw RequestError(field + "must hold one seat for each of the " + std::to_string(count) +
+    throw RequestError(field() + "must hold one seat for each of the " + std::to_string(count) +
                        " passes of pass_count, or one more while a seat's own pass is drawn, "
                        "got " +
                        in_quotes(log));
   for (std::size_t i = 0; i < n; ++i)
     if (log.find(log[i], i + 1) != std::string::npos)
-      throw RequestError(field + "seat " + std::string(1, log[i]) +
+      throw RequestError(field() + "seat " + std::string(1, log[i]) +
                          " passed twice since the last play, got " + in_quotes(log));
   const std::string after = run_of_seats(cur, static_cast<int>(n));
   if (n == static_cast<std::size_t>(count) + 1) {
     if (log == after) return seat_before(cur, static_cast<int>(n));
-    throw RequestError(field + "one seat more than pass_count counts stands only while seat " +
+    throw RequestError(field() + "one seat more than pass_count counts stands only while seat " +
                        std::to_string(cur) + "'s own pass is drawn, so it ends at it (" +
                        in_quotes(after) + "), got " + in_quotes(log));
   }
@@ -170,7 +171,7 @@ int layer_of_play(const GameState& state, std::string_view name) {
     return count == 0 && holder(state, state.table_set[1]) == cur ? cur
                                                                   : seat_before(cur, count + 1);
   if (log == after) return seat_before(cur, count);
-  throw RequestError(field + "the seats that passed since the last play, in turn order, end " +
+  throw RequestError(field() + "the seats that passed since the last play, in turn order, end " +
                      "just before seat " + std::to_string(cur) + " (" + in_quotes(before) +
                      ") or, after its own pass, at it (" + in_quotes(after) + "), got " +
                      in_quotes(log));

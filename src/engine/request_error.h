@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine_json.h"
+#include "request_reader.h"
 
 namespace quillmoor::engine {
 
@@ -19,14 +19,11 @@ class RequestError {
   // A text that quotes a value of the request: `before`, the value as the
   // request's line writes it, then `after`. The reply is made by message(),
   // once the line is at hand to quote from.
-  RequestError(std::string before, const json& value, std::string after)
+  RequestError(std::string before, const JsonValue& value, std::string after)
       : before_(std::move(before)), quoted_(&value), after_(std::move(after)) {}
 
   // The value to quote, or null when the text quotes nothing.
-  const json* quoted() const { return quoted_; }
-
-  // The whole text of an error that quotes nothing.
-  const std::string& text() const { return before_; }
+  const JsonValue* quoted() const { return quoted_; }
 
   std::string message(std::string_view quoted_text) const {
     return quoted_ ? before_ + std::string(quoted_text) + after_ : before_;
@@ -34,7 +31,7 @@ class RequestError {
 
  private:
   std::string before_;
-  const json* quoted_ = nullptr;
+  const JsonValue* quoted_ = nullptr;
   std::string after_;
 };
 

@@ -2,6 +2,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine_json.h"
 #include "json_fields.h"
 #include "ops.h"
 #include "request_error.h"
@@ -23,25 +24,25 @@ int thread_count(int requested) {
 
 }  // namespace
 
-json selfplay_op(const json& request, const RequestLimits& limits) {
+void selfplay_op(const JsonValue& request, OpContext& context) {
   require_known_fields(request, "request", {"op", "games", "seed", "strategy", "first", "threads"});
-  const int games =
-      read_int(require_member(request, "games", "games"), "games", 1, limits.most_selfplay_games);
+  const int games = read_int(require_member(request, "games", "games"), "games", 1,
+                             context.limits.most_selfplay_games);
   const std::uint64_t seed = read_u64(require_member(request, "seed", "seed"), "seed");
-  const auto found_levels = request.find("strategy");
-  const std::array<int, kSeats> levels = found_levels == request.end()
+  const JsonValue* found_levels = request.find("strategy");
+  const std::array<int, kSeats> levels = found_levels == nullptr
                                              ? std::array<int, kSeats>{1, 1, 1, 1}
                                              : read_levels(*found_levels, "strategy");
-  const auto found_first = request.find("first");
+  const JsonValue* found_first = request.find("first");
   const std::uint64_t first =
-      found_first == request.end() ? 0 : read_u64(*found_first, "first", kLastGame);
+      found_first == nullptr ? 0 : read_u64(*found_first, "first", kLastGame);
   if (kLastGame - first < static_cast<std::uint64_t>(games) - 1)
     throw RequestError("first: the run's last game, first + games - 1 = " + std::to_string(first) +
                        " + " + std::to_string(games - 1) + ", is past the last game number " +
                        std::to_string(kLastGame));
-  const auto found_threads = request.find("threads");
+  const JsonValue* found_threads = request.find("threads");
   const int threads = thread_count(
-      found_threads == request.end() ? 1 : read_int(*found_threads, "threads", 0, kMostThreads));
+      found_threads == nullptr ? 1 : read_int(*found_threads, "threads", 0, kMostThreads));
 
   const auto start = std::chrono::steady_clock::now();
   const SelfPlayRun run =
@@ -53,12 +54,24 @@ json selfplay_op(const json& request, const RequestLimits& limits) {
                        " moves");
 
   const SelfPlayTally& tally = run.tally;
-  return json{{"games", tally.games},
-              {"wins", tally.wins},
-              {"plays", tally.plays},
-              {"passes", tally.passes},
-              {"checksum", checksum_hex(tally.checksum)},
-              {"seconds", seconds.count()}};
+  JsonWriter& out = context.reply;
+  out.begin_object();
+  out.key("games");
+  out.unsigned_integer(tally.games);
+  out.key("wins");
+  out.begin_array();
+  for (const std::uint64_t wins : tally.wins) out.unsigned_integer(wins);
+  out.end_array();
+  out.key("plays");
+  out.unsigned_integer(tally.plays);
+  out.key("passes");
+  out.unsigned_integer(tally.passes);
+  out.key("checksum");
+  out.string(checksum_hex(tally.checksum));
+  out.key("seconds");
+  // Written as nlohmann-json writes a double: the shortest text that reads back as it.
+  out.raw(json(seconds.count()).dump());
+  out.end_object();
 }
 
 }  // namespace quillmoor::engine

@@ -5,7 +5,6 @@
 #include "ops.h"
 #include "position_json.h"
 #include "selfplay.h"
-#include "table_status.h"
 
 namespace quillmoor::engine {
 
@@ -13,7 +12,7 @@ namespace {
 
 // The position right after Start Play has dealt: the starter has control and
 // nothing has been played.
-json dealt_position(RandomSource& random, bool shuffled) {
+void write_dealt_position(JsonWriter& out, RandomSource& random, bool shuffled) {
   NullDisplay display;
   Game game(display, random);
   game.init_deck();
@@ -26,37 +25,47 @@ json dealt_position(RandomSource& random, bool shuffled) {
   state.pass_count = 3;
   state.pile_count = 0;
   state.pass_log = std::string(texts::kGameStartLog);
-  return json{{"position", position_json(state)}, {"starter", state.cur_player}};
+  out.begin_object();
+  out.key("position");
+  write_position(out, state);
+  out.key("starter");
+  out.integer(state.cur_player);
+  out.end_object();
 }
 
 }  // namespace
 
-json status_line_op(const json& request) {
+void status_line_op(const JsonValue& request, OpContext& context) {
   require_known_fields(request, "request", {"op", "position", "centre_cards"});
   const GameState position = read_position(require_member(request, "position", "position"));
   const int centre_cards = read_int(require_member(request, "centre_cards", "centre_cards"),
                                     "centre_cards", 0, kMaxSetSize);
-  json reply = table_status_json(position, centre_cards);
-  const int winner = winning_seat(position);
-  reply["winner"] = winner != 0 ? json(winner) : json(nullptr);
-  return reply;
+  fill_table_status(position, centre_cards, context.status);
+  JsonWriter& out = context.reply;
+  out.begin_object();
+  write_table_status(out, context.status);
+  out.key("winner");
+  if (const int winner = winning_seat(position); winner != 0)
+    out.integer(winner);
+  else
+    out.null();
+  out.end_object();
 }
 
 // With "game", the deal of that game of a self-play run with this seed;
 // without it, the deal of a generator seeded with the seed itself.
-json deal_op(const json& request) {
+void deal_op(const JsonValue& request, OpContext& context) {
   require_known_fields(request, "request", {"op", "seed", "game"});
   const std::uint64_t seed = read_u64(require_member(request, "seed", "seed"), "seed");
-  const auto game = request.find("game");
-  SeededRandom random(game == request.end() ? seed
-                                            : game_seed(seed, read_u64(*game, "game", kLastGame)));
-  return dealt_position(random, true);
+  const JsonValue* game = request.find("game");
+  SeededRandom random(game == nullptr ? seed : game_seed(seed, read_u64(*game, "game", kLastGame)));
+  write_dealt_position(context.reply, random, true);
 }
 
-json deal_unshuffled_op(const json& request) {
+void deal_unshuffled_op(const JsonValue& request, OpContext& context) {
   require_known_fields(request, "request", {"op"});
   SeededRandom unused(0);
-  return dealt_position(unused, false);
+  write_dealt_position(context.reply, unused, false);
 }
 
 }  // namespace quillmoor::engine

@@ -1,15 +1,22 @@
 #include "table_status.h"
 
-#include "game/status_lines.h"
-
 namespace quillmoor::engine {
 
-json table_status_json(const GameState& state, int centre_cards) {
-  const StatusLines lines = status_lines(state, centre_cards >= 2);
-  return json{{"line1", lines.line1},
-              {"line2", lines.line2},
-              {"bold", state.cur_player},
-              {"plain", previous_seat(state.cur_player)}};
+void fill_table_status(const GameState& state, int centre_cards, TableStatus& status) {
+  fill_status_lines(state, centre_cards >= 2, status.lines);
+  status.bold = state.cur_player;
+  status.plain = previous_seat(state.cur_player);
+}
+
+void write_table_status(JsonWriter& out, const TableStatus& status) {
+  out.key("line1");
+  out.string(status.lines.line1);
+  out.key("line2");
+  out.string(status.lines.line2);
+  out.key("bold");
+  out.integer(status.bold);
+  out.key("plain");
+  out.integer(status.plain);
 }
 
 }  // namespace quillmoor::engine

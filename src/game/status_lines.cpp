@@ -7,7 +7,14 @@ namespace quillmoor {
 
 StatusLines status_lines(const GameState& s, bool centre_shows_set) {
   StatusLines lines;
-  if (s.cur_player < 1 || s.cur_player > kSeats) return lines;
+  fill_status_lines(s, centre_shows_set, lines);
+  return lines;
+}
+
+void fill_status_lines(const GameState& s, bool centre_shows_set, StatusLines& lines) {
+  lines.line1.clear();
+  lines.line2.clear();
+  if (s.cur_player < 1 || s.cur_player > kSeats) return;
   const std::string_view what = centre_shows_set ? texts::kSetOfCards : texts::kCard;
   const bool at_start = s.pass_log == texts::kGameStartLog;
 
@@ -41,7 +48,6 @@ StatusLines status_lines(const GameState& s, bool centre_shows_set) {
       lines.line2 += texts::kPassed;
     }
   }
-  return lines;
 }
 
 int centre_card_count(const GameState& s) {

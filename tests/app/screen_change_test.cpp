@@ -3,6 +3,7 @@
 // in window pixels stays, each picture is rendered anew for the ratio of the
 // screen it is on, and the screen shows it device pixel for device pixel.
 #include <QGuiApplication>
+#include <QMenuBar>
 #include <QScreen>
 
 #include "app/card_pictures.h"
@@ -135,6 +136,24 @@ TEST_F(ScreenChangeTest, ScreenShowsUncoveredPicturesDevicePixelForDevicePixel) 
               << what << " at " << x << "," << y;
     }
   }
+}
+
+// The table at zoom 2 on the screen of ratio 1.5 is drawn for 3 device pixels
+// to a designed pixel: the pictures are those of ratio 3, from the 3x art.
+TEST_F(ScreenChangeTest, AZoomedTableIsDrawnForTheZoomTimesTheRatio) {
+  move_to_screen_of(1.5);
+  const QSize designed = window->zoom().designed_size();
+  window->resize(designed * 2 + QSize(0, window->menuBar()->height()));
+  QCoreApplication::processEvents();
+  ASSERT_EQ(window->zoom().zoom(), 2);
+  for (int slot : held_slots(4))
+    expect_face_at(card(4, slot)->picture(), 3, kUprightCard, state().players[4].cards[slot],
+                   "human slot " + std::to_string(slot));
+  for (int slot : held_slots(1))
+    expect_back_at(card(1, slot)->picture(), 3, {75, 53}, "seat 1 slot " + std::to_string(slot));
+  for (int i = 1; i <= 2; ++i)
+    expect_face_at(window->table_image(i)->picture(), 3, kUprightCard, state().sel[i],
+                   "centre " + std::to_string(i));
 }
 
 }  // namespace

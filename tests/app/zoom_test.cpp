@@ -28,7 +28,6 @@ namespace {
 struct Designed {
   QWidget* control;
   QRect in_client;
-  QRect in_parent;
 };
 
 struct ZoomCase {
@@ -61,7 +60,7 @@ class ZoomTest : public WindowTest {
   std::vector<Designed> designed_places() const {
     std::vector<Designed> places;
     for (QWidget* w : client()->findChildren<QWidget*>())
-      places.push_back({w, QRect(w->mapTo(client(), QPoint(0, 0)), w->size()), w->geometry()});
+      places.push_back({w, QRect(w->mapTo(client(), QPoint(0, 0)), w->size())});
     return places;
   }
 
@@ -94,21 +93,19 @@ class ZoomTest : public WindowTest {
 };
 
 TEST_F(ZoomTest, EveryControlScalesByTheZoomCentredOnTheTitleScreenAndTheTable) {
+  auto expect_scaled_at_every_zoom = [&] {
+    const std::vector<Designed> places = designed_places();
+    for (const ZoomCase& c : kZooms) {
+      zoom_to(c.zoom, c.band);
+      expect_scaled(places, c.zoom, c.band);
+      back_to_designed();
+    }
+  };
   open_window();
-  const std::vector<Designed> title = designed_places();
-  for (const ZoomCase& c : kZooms) {
-    zoom_to(c.zoom, c.band);
-    expect_scaled(title, c.zoom, c.band);
-    back_to_designed();
-  }
+  expect_scaled_at_every_zoom();
   click(button("butStartPlay"));
   load_table();
-  const std::vector<Designed> table = designed_places();
-  for (const ZoomCase& c : kZooms) {
-    zoom_to(c.zoom, c.band);
-    expect_scaled(table, c.zoom, c.band);
-    back_to_designed();
-  }
+  expect_scaled_at_every_zoom();
 }
 
 // The fonts scale with the table; the menu bar keeps its size.

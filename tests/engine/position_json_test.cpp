@@ -8,7 +8,7 @@
 #include "game/game.h"
 #include "game/recording_display.h"
 
-namespace quillmoor::engine {
+namespace quillmoor::engine::testing {
 namespace {
 
 json suit_hand(int suit) {
@@ -54,15 +54,15 @@ json fresh_position_with_leftover_set() {
 }
 
 TEST(PositionJson, WritesBackWhatItRead) {
-  EXPECT_EQ(position_json(read_position(opened_position())), opened_position());
+  EXPECT_EQ(position_json(read_position_json(opened_position())), opened_position());
   json fresh = fresh_position_with_leftover_set();
-  const json written = position_json(read_position(fresh));
+  const json written = position_json(read_position_json(fresh));
   fresh["gone"] = no_gone();
   EXPECT_EQ(nlohmann::json::parse(written.dump()), nlohmann::json::parse(fresh.dump()));
 }
 
 TEST(PositionJson, BuildsTheStateTheTableWouldHold) {
-  const GameState state = read_position(opened_position());
+  const GameState state = read_position_json(opened_position());
   for (int seat = 1; seat <= 4; ++seat) EXPECT_EQ(state.players[seat].is_human, seat == 4);
   EXPECT_EQ(state.players[1].num_played, 1);
   EXPECT_EQ(state.players[2].num_played, 0);
@@ -76,7 +76,7 @@ TEST(PositionJson, BuildsTheStateTheTableWouldHold) {
 TEST(PositionJson, DefaultsToNothingGoneAndLevelOne) {
   json position = fresh_position_with_leftover_set();
   position.erase("strategy");
-  const GameState state = read_position(position);
+  const GameState state = read_position_json(position);
   for (int seat = 1; seat <= 4; ++seat) {
     EXPECT_EQ(state.players[seat].strategy, 1);
     EXPECT_EQ(state.players[seat].num_played, 0);
@@ -93,7 +93,7 @@ TEST(PositionJson, PileEndsWithTheSetToBeat) {
   position["table_set"] = {"3/2", "4/2", "5/2", "6/2", "7/2"};
   position["pile_count"] = 6;
   position["cur_player"] = 3;
-  const GameState state = read_position(position);
+  const GameState state = read_position_json(position);
   EXPECT_TRUE(same_card(state.pile[1], make_card(3, 1)));
   for (int i = 1; i <= 5; ++i) EXPECT_TRUE(same_card(state.pile[1 + i], state.table_set[i])) << i;
 }
@@ -103,7 +103,7 @@ TEST(PositionJson, TheLibraryFindsReadPositionsConsistent) {
     NullDisplay display;
     SeededRandom random(1);
     Game game(display, random);
-    game.load_position(read_position(position));
+    game.load_position(read_position_json(position));
     EXPECT_EQ(game.consistency_error(), "") << position.dump();
   }
 }
@@ -115,9 +115,9 @@ TEST(PositionJson, AWonGameIsNotInPlay) {
   position["table_kind"] = 1;
   position["table_set"] = {"15/1"};
   position["cur_player"] = 1;
-  EXPECT_EQ(read_position(position).game_mode, 0);
-  EXPECT_EQ(winning_seat(read_position(position)), 1);
-  EXPECT_EQ(winning_seat(read_position(opened_position())), 0);
+  EXPECT_EQ(read_position_json(position).game_mode, 0);
+  EXPECT_EQ(winning_seat(read_position_json(position)), 1);
+  EXPECT_EQ(winning_seat(read_position_json(opened_position())), 0);
 }
 
 struct BadPosition {
@@ -236,4 +236,4 @@ TEST(PositionJson, RefusesEveryKindOfBadFieldNamingIt) {
 }
 
 }  // namespace
-}  // namespace quillmoor::engine
+}  // namespace quillmoor::engine::testing

@@ -2,7 +2,6 @@
 // states, and every position the engine writes back, is accepted again.
 #include <gtest/gtest.h>
 
-#include "engine/ops.h"
 #include "engine/position_json.h"
 #include "engine/request_error.h"
 #include "engine_answers.h"
@@ -16,10 +15,11 @@ namespace {
 // The reading of the position refuses nothing.
 ::testing::AssertionResult reads_back(const json& position) {
   try {
-    read_position(position);
+    read_position_json(position);
     return ::testing::AssertionSuccess();
   } catch (const RequestError& error) {
-    return ::testing::AssertionFailure() << error.text() << "\n  in " << position.dump();
+    return ::testing::AssertionFailure()
+           << error.message("a value") << "\n  in " << position.dump();
   }
 }
 
@@ -50,7 +50,7 @@ void check_self_play(int level, int games) {
       game.continue_turn();
       moved = position_json(game.state());
       if (to_move["cur_player"] != 4) {
-        const json reply = computer_turn_op(json{{"op", "computer_turn"}, {"position", to_move}});
+        const json reply = ask(json{{"op", "computer_turn"}, {"position", to_move}});
         ASSERT_EQ(reply["position"], moved) << "game " << g;
       }
     }

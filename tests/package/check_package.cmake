@@ -38,10 +38,9 @@ require("${control}" "\nVersion: ${version_regex}-[0-9]+\n" "version")
 require("${control}" "\nArchitecture: ${arch}\n" "architecture")
 require("${control}" "\nSection: games\n" "section")
 string(REGEX MATCH "\nDepends: [^\n]*" depends "${control}")
-# Loaded at run time, so dpkg-shlibdeps cannot find them: the X11 platform
-# plugin, which Qt's libraries only recommend, and the fonts the layout is
-# measured in.
-foreach(runtime qt6-qpa-plugins fonts-liberation)
+# Loaded at run time, so dpkg-shlibdeps cannot find them (debian/control says
+# why each).
+foreach(runtime qt6-qpa-plugins fonts-liberation fonts-dejavu-core)
   require("${depends}" "[ ,]${runtime}(,|$)" "dependency on ${runtime}")
 endforeach()
 require("${depends}" "[ ,]libqt6widgets6 \\(>= [^)]+\\)" "library dependency")

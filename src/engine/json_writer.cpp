@@ -1,0 +1,182 @@
+#include "json_writer.h"
+
+#include <charconv>
+
+namespace quillmoor::engine {
+
+namespace {
+
+// Bytes that a string cannot hold as they are: controls, '"', '\\' and every
+// byte of a multi-byte sequence, which is checked before it is copied.
+constexpr bool needs_care(unsigned char byte) {
+  return byte < 0x20 || byte == '"' || byte == '\\' || byte >= 0x80;
+}
+
+// The length of the well-formed UTF-8 sequence at `at` (2..4), or the number
+// of its leading bytes that could begin one (0 for a byte that begins none)
+// negated, as Unicode's table of well-formed sequences has it.
+int utf8_sequence(std::string_view text, std::size_t at) {
+  const auto lead = static_cast<unsigned char>(text[at]);
+  int length = 0;
+  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    length = 2;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    length = 3;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    length = 4;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return 0;
+  }
+  for (int i = 1; i < length; ++i) {
+    if (at + static_cast<std::size_t>(i) >= text.size()) return -i;
+    const auto byte = static_cast<unsigned char>(text[at + static_cast<std::size_t>(i)]);
+    if (byte < low || byte > high) return -i;
+    low = 0x80;
+    high = 0xBF;
+  }
+  return length;
+}
+
+template <typename Number>
+void append_digits(std::string& out, Number number) {
+  char digits[24];
+  const auto end = std::to_chars(digits, digits + sizeof digits, number).ptr;
+  out.append(digits, static_cast<std::size_t>(end - digits));
+}
+
+}  // namespace
+
+void JsonWriter::clear() {
+  buffer_.clear();
+  depth_ = 0;
+  has_value_[0] = false;
+  after_key_ = false;
+}
+
+void JsonWriter::separate() {
+  if (after_key_) {
+    after_key_ = false;
+    return;
+  }
+  if (has_value_[depth_]) buffer_ += ',';
+  has_value_[depth_] = true;
+}
+
+void JsonWriter::open(char bracket) {
+  separate();
+  buffer_ += bracket;
+  has_value_[++depth_] = false;
+}
+
+void JsonWriter::close(char bracket) {
+  buffer_ += bracket;
+  --depth_;
+}
+
+void JsonWriter::key(std::string_view name) {
+  separate();
+  buffer_ += '"';
+  buffer_ += name;
+  buffer_ += "\":";
+  after_key_ = true;
+}
+
+void JsonWriter::string(std::string_view text) {
+  separate();
+  buffer_ += '"';
+  escape(text);
+  buffer_ += '"';
+}
+
+void JsonWriter::escape(std::string_view text) {
+  constexpr std::string_view kReplacement = "\xEF\xBF\xBD";
+  std::size_t plain_from = 0;
+  std::size_t i = 0;
+  while (i < text.size()) {
+    const auto byte = static_cast<unsigned char>(text[i]);
+    if (!needs_care(byte)) {
+      ++i;
+      continue;
+    }
+    buffer_.append(text.data() + plain_from, i - plain_from);
+    if (byte >= 0x80) {
+      const int sequence = utf8_sequence(text, i);
+      if (sequence > 0) {
+        buffer_.append(text.data() + i, static_cast<std::size_t>(sequence));
+        i += static_cast<std::size_t>(sequence);
+      } else {
+        // One replacement for the bytes that began a sequence and the byte
+        // that broke it off, or for a byte that begins none; the byte that
+        // broke a sequence off is read again.
+        buffer_ += kReplacement;
+        i += sequence == 0 ? 1 : static_cast<std::size_t>(-sequence);
+      }
+    } else {
+      buffer_ += '\\';
+      switch (byte) {
+        case '"':
+          buffer_ += '"';
+          break;
+        case '\\':
+          buffer_ += '\\';
+          break;
+        case '\b':
+          buffer_ += 'b';
+          break;
+        case '\f':
+          buffer_ += 'f';
+          break;
+        case '\n':
+          buffer_ += 'n';
+          break;
+        case '\r':
+          buffer_ += 'r';
+          break;
+        case '\t':
+          buffer_ += 't';
+          break;
+        default: {
+          constexpr char kHex[] = "0123456789abcdef";
+          buffer_ += "u00";
+          buffer_ += kHex[byte >> 4];
+          buffer_ += kHex[byte & 0xF];
+        }
+      }
+      ++i;
+    }
+    plain_from = i;
+  }
+  buffer_.append(text.data() + plain_from, text.size() - plain_from);
+}
+
+void JsonWriter::integer(std::int64_t number) {
+  separate();
+  append_digits(buffer_, number);
+}
+
+void JsonWriter::unsigned_integer(std::uint64_t number) {
+  separate();
+  append_digits(buffer_, number);
+}
+
+void JsonWriter::boolean(bool value) {
+  separate();
+  buffer_ += value ? "true" : "false";
+}
+
+void JsonWriter::null() {
+  separate();
+  buffer_ += "null";
+}
+
+void JsonWriter::raw(std::string_view json_text) {
+  separate();
+  buffer_ += json_text;
+}
+
+}  // namespace quillmoor::engine

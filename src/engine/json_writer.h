@@ -1,0 +1,55 @@
+// Writing the engine's replies: one JSON text into a buffer that is kept from
+// reply to reply, so that a reply costs no allocation once the buffer has
+// grown to the longest reply.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+namespace quillmoor::engine {
+
+class JsonWriter {
+ public:
+  // Starts a new text; the buffer keeps its room.
+  void clear();
+  std::string_view text() const { return buffer_; }
+
+  void begin_object() { open('{'); }
+  void end_object() { close('}'); }
+  void begin_array() { open('['); }
+  void end_array() { close(']'); }
+
+  // A member's key in the object being written; keys are the engine's own
+  // plain words and are written as they are.
+  void key(std::string_view name);
+
+  // A string, written as nlohmann-json writes it with invalid UTF-8
+  // replaced: the escapes \" \\ \b \f \n \r \t, \u00xx for the other control
+  // characters, and U+FFFD for each longest ill-formed part of a sequence.
+  void string(std::string_view text);
+  void integer(std::int64_t number);
+  void unsigned_integer(std::uint64_t number);
+  void boolean(bool value);
+  void null();
+  // A value already written as JSON, such as a card's text in quotes.
+  void raw(std::string_view json_text);
+
+ private:
+  static constexpr int kDeepest = 8;
+
+  void open(char bracket);
+  void close(char bracket);
+  void separate();
+  void escape(std::string_view text);
+
+  std::string buffer_;
+  int depth_ = 0;
+  // Whether the container at each depth already has a value, which the next
+  // one follows after a comma. A key sets its object's flag; its value does
+  // not then add a comma.
+  bool has_value_[kDeepest + 1] = {};
+  bool after_key_ = false;
+};
+
+}  // namespace quillmoor::engine
