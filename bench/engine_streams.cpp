@@ -182,13 +182,16 @@ void play_game(Streams& streams, std::uint64_t seed, std::uint64_t game) {
       const json reply = ask(turn);
       if (reply.contains("error")) throw std::runtime_error("computer_turn: " + reply.dump());
       position = reply["position"];
-      add_status_line(streams, position);
-      // Continue: the turn passes to the next seat.
-      position["cur_player"] = seat % kSeats + 1;
     }
+    // A won game stays as the winning play left it, with the turn at the winner.
     if (winner_of(position) != 0) {
       add_status_line(streams, position);
       return;
+    }
+    if (seat != kSeats) {
+      add_status_line(streams, position);
+      // Continue: the turn passes to the next seat.
+      position["cur_player"] = seat % kSeats + 1;
     }
   }
   throw std::runtime_error("a game did not end");

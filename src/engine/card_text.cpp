@@ -1,7 +1,6 @@
 #include "card_text.h"
 
 #include <array>
-#include <charconv>
 
 #include "game/card_bits.h"
 
@@ -9,24 +8,47 @@ namespace quillmoor::engine {
 
 namespace {
 
-std::optional<int> parse_plain_number(std::string_view digits) {
-  if (digits.empty() || digits.size() > 2 || digits.front() == '0') return std::nullopt;
-  int number = 0;
-  const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), number);
-  if (error != std::errc{} || end != digits.data() + digits.size()) return std::nullopt;
-  return number;
+constexpr bool is_digit(char c) {
+  return c >= '0' && c <= '9';
 }
+
+// Each card of the deck as a JSON string, by card code: at most "15/4" in quotes.
+struct CardJson {
+  std::array<char, 6> text{};
+  std::size_t size = 0;
+};
+
+constexpr std::array<CardJson, kDeckSize> make_card_jsons() {
+  std::array<CardJson, kDeckSize> all{};
+  for (int code = 0; code < kDeckSize; ++code) {
+    const TCard card = card_of_code(code);
+    CardJson& json = all[static_cast<std::size_t>(code)];
+    json.text[json.size++] = '"';
+    if (card.value >= 10) json.text[json.size++] = '1';
+    json.text[json.size++] = static_cast<char>('0' + card.value % 10);
+    json.text[json.size++] = '/';
+    json.text[json.size++] = static_cast<char>('0' + card.suit);
+    json.text[json.size++] = '"';
+  }
+  return all;
+}
+
+constexpr std::array<CardJson, kDeckSize> kCardJsons = make_card_jsons();
 
 }  // namespace
 
+// A card of the deck is written "v/s": the value 3..9 as one digit or 10..15
+// as two, the suit 1..4 as one; nothing else is a card.
 std::optional<TCard> parse_card(std::string_view text) {
-  const std::size_t slash = text.find('/');
-  if (slash == std::string_view::npos) return std::nullopt;
-  const std::optional<int> value = parse_plain_number(text.substr(0, slash));
-  const std::optional<int> suit = parse_plain_number(text.substr(slash + 1));
-  if (!value || !suit) return std::nullopt;
-  const TCard card = make_card(*value, *suit);
-  if (!is_real_card(card)) return std::nullopt;
+  const std::size_t slash = text.size() - 2;
+  if ((text.size() != 3 && text.size() != 4) || text[slash] != '/') return std::nullopt;
+  int value = 0;
+  for (std::size_t i = 0; i < slash; ++i) {
+    if (!is_digit(text[i])) return std::nullopt;
+    value = value * 10 + (text[i] - '0');
+  }
+  const TCard card = make_card(value, text.back() - '0');
+  if (text.front() == '0' || !is_real_card(card)) return std::nullopt;
   return card;
 }
 
@@ -35,13 +57,8 @@ std::string card_text(const TCard& card) {
 }
 
 std::string_view card_json(const TCard& card) {
-  static const std::array<std::string, kDeckSize> kTexts = [] {
-    std::array<std::string, kDeckSize> texts;
-    for (int code = 0; code < kDeckSize; ++code)
-      texts[static_cast<std::size_t>(code)] = '"' + card_text(card_of_code(code)) + '"';
-    return texts;
-  }();
-  return kTexts[static_cast<std::size_t>(card_code(card))];
+  const CardJson& json = kCardJsons[static_cast<std::size_t>(card_code(card))];
+  return {json.text.data(), json.size};
 }
 
 }  // namespace quillmoor::engine

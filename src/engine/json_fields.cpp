@@ -36,20 +36,9 @@ std::optional<std::int64_t> as_int64(const JsonValue& value) {
 
 }  // namespace
 
-FieldName FieldName::with(std::string_view word, int number) const {
-  FieldName longer = *this;
-  longer.words_[static_cast<std::size_t>(count_)] = word;
-  longer.numbers_[static_cast<std::size_t>(count_)] = number;
-  ++longer.count_;
-  return longer;
-}
-
 std::string FieldName::text() const {
-  std::string text = std::string(base_) + std::string(more_);
-  for (int i = 0; i < count_; ++i)
-    text += std::string(words_[static_cast<std::size_t>(i)]) +
-            std::to_string(numbers_[static_cast<std::size_t>(i)]);
-  return text;
+  if (before_ == nullptr) return std::string(word_) + std::string(more_);
+  return before_->text() + std::string(word_) + std::to_string(number_);
 }
 
 void require_known_fields(const JsonValue& object, const FieldName& name,

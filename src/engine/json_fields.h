@@ -17,27 +17,28 @@ namespace quillmoor::engine {
 // The name of a field as an error text writes it, such as "position.hands
 // seat 2 slot 5": its words and numbers are kept apart and joined only when
 // an error names the field, so that reading a field that is right costs
-// nothing. The words must outlive the name.
+// nothing. The words, and a name that a longer one was made from, must
+// outlive the name.
 class FieldName {
  public:
   // A plain name, such as "seed", stands for itself.
-  FieldName(std::string_view base) : base_(base) {}  // NOLINT(google-explicit-constructor)
-  FieldName(const char* base) : base_(base) {}       // NOLINT(google-explicit-constructor)
-  FieldName(std::string_view base, std::string_view more) : base_(base), more_(more) {}
+  FieldName(std::string_view base) : word_(base) {}  // NOLINT(google-explicit-constructor)
+  FieldName(const char* base) : word_(base) {}       // NOLINT(google-explicit-constructor)
+  FieldName(std::string_view base, std::string_view more) : word_(base), more_(more) {}
 
   // This name followed by a word and a number: " seat ", 2.
-  FieldName with(std::string_view word, int number) const;
+  FieldName with(std::string_view word, int number) const { return {this, word, number}; }
 
   std::string text() const;
 
  private:
-  static constexpr int kMostNumbers = 2;
+  FieldName(const FieldName* before, std::string_view word, int number)
+      : before_(before), word_(word), number_(number) {}
 
-  std::string_view base_;
+  const FieldName* before_ = nullptr;
+  std::string_view word_;
   std::string_view more_;
-  std::array<std::string_view, kMostNumbers> words_{};
-  std::array<int, kMostNumbers> numbers_{};
-  int count_ = 0;
+  int number_ = 0;
 };
 
 // Rejects fields other than the known ones, so that a misspelt optional

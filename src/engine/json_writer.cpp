@@ -58,34 +58,6 @@ void JsonWriter::clear() {
   after_key_ = false;
 }
 
-void JsonWriter::separate() {
-  if (after_key_) {
-    after_key_ = false;
-    return;
-  }
-  if (has_value_[depth_]) buffer_ += ',';
-  has_value_[depth_] = true;
-}
-
-void JsonWriter::open(char bracket) {
-  separate();
-  buffer_ += bracket;
-  has_value_[++depth_] = false;
-}
-
-void JsonWriter::close(char bracket) {
-  buffer_ += bracket;
-  --depth_;
-}
-
-void JsonWriter::key(std::string_view name) {
-  separate();
-  buffer_ += '"';
-  buffer_ += name;
-  buffer_ += "\":";
-  after_key_ = true;
-}
-
 void JsonWriter::string(std::string_view text) {
   separate();
   buffer_ += '"';
@@ -164,19 +136,9 @@ void JsonWriter::unsigned_integer(std::uint64_t number) {
   append_digits(buffer_, number);
 }
 
-void JsonWriter::boolean(bool value) {
-  separate();
-  buffer_ += value ? "true" : "false";
-}
-
 void JsonWriter::null() {
   separate();
   buffer_ += "null";
-}
-
-void JsonWriter::raw(std::string_view json_text) {
-  separate();
-  buffer_ += json_text;
 }
 
 }  // namespace quillmoor::engine

@@ -22,7 +22,13 @@ class JsonWriter {
 
   // A member's key in the object being written; keys are the engine's own
   // plain words and are written as they are.
-  void key(std::string_view name);
+  void key(std::string_view name) {
+    separate();
+    buffer_ += '"';
+    buffer_ += name;
+    buffer_.append("\":", 2);
+    after_key_ = true;
+  }
 
   // A string, written as nlohmann-json writes it with invalid UTF-8
   // replaced: the escapes \" \\ \b \f \n \r \t, \u00xx for the other control
@@ -30,17 +36,37 @@ class JsonWriter {
   void string(std::string_view text);
   void integer(std::int64_t number);
   void unsigned_integer(std::uint64_t number);
-  void boolean(bool value);
+  void boolean(bool value) {
+    separate();
+    buffer_.append(value ? "true" : "false", value ? 4 : 5);
+  }
   void null();
   // A value already written as JSON, such as a card's text in quotes.
-  void raw(std::string_view json_text);
+  void raw(std::string_view json_text) {
+    separate();
+    buffer_ += json_text;
+  }
 
  private:
   static constexpr int kDeepest = 8;
 
-  void open(char bracket);
-  void close(char bracket);
-  void separate();
+  void open(char bracket) {
+    separate();
+    buffer_ += bracket;
+    has_value_[++depth_] = false;
+  }
+  void close(char bracket) {
+    buffer_ += bracket;
+    --depth_;
+  }
+  void separate() {
+    if (after_key_) {
+      after_key_ = false;
+      return;
+    }
+    if (has_value_[depth_]) buffer_ += ',';
+    has_value_[depth_] = true;
+  }
   void escape(std::string_view text);
 
   std::string buffer_;
