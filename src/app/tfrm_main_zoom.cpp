@@ -40,6 +40,8 @@ void TfrmMain::moveEvent(QMoveEvent* event) {
   if (isVisible()) fit_to_screen();
 }
 
+// Under openbox a window can be framed without moving its client area, and so
+// without a move event; it is activated once it is framed.
 void TfrmMain::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isVisible()) fit_to_screen();

@@ -6,9 +6,12 @@
 #include <malloc.h>
 
 #include <QAccessible>
+#include <QApplication>
 #include <QFontInfo>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QTest>
+#include <QTimer>
 #include <map>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -129,6 +132,33 @@ TEST_F(ZoomTest, FontsOfLabelsAndButtonsScaleAndTheMenuBarDoesNot) {
   EXPECT_EQ(window->name_label(1)->font().pointSize(), 10);
   EXPECT_EQ(window->name_label(1)->height(), 16);
   EXPECT_EQ(control<QLabel>("lblTitle")->font().pixelSize(), 45);
+}
+
+// What a message box of the window shows of its size, read while it is open.
+struct BoxLook {
+  QFont font;
+  QSize size;
+  bool operator==(const BoxLook&) const = default;
+};
+
+BoxLook look_of_a_box(QWidget* parent) {
+  BoxLook look;
+  QTimer::singleShot(0, [&look] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr) << "no message box open";
+    look = {box->font(), box->size()};
+    box->button(QMessageBox::Ok)->click();
+  });
+  QtDialogs().show_message(parent, QStringLiteral("You cannot pass"));
+  return look;
+}
+
+TEST_F(ZoomTest, MessageBoxesKeepTheirNormalSize) {
+  start_game_opened_by(kHumanSeat);
+  const BoxLook at_one = look_of_a_box(window.get());
+  ASSERT_FALSE(at_one.size.isEmpty());
+  zoom_to(2);
+  EXPECT_EQ(look_of_a_box(window.get()), at_one);
 }
 
 TEST_F(ZoomTest, BackAtTheDesignedSizeEveryPictureAndPlaceIsTheOriginal) {
