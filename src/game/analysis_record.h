@@ -30,6 +30,7 @@ struct AnalysisInputs {
   // The fields fill twelve bytes: a copy then moves a word and a half-word
   // that each match a store of the value just made, where one of eleven
   // bytes would read across two stores and wait for both.
+
   // Without a branch per field: whether the inputs are the same is itself
   // hard to foresee.
   friend constexpr bool operator==(const AnalysisInputs& a, const AnalysisInputs& b) {
