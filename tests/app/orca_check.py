@@ -7,8 +7,9 @@ gives real key presses with xdotool and waits on Orca's speech alone, as a
 blind player would: Enter on Start Play, C until Orca says it is the
 player's turn, Space to pick the focused card, Right and Left to come back
 to it, Escape and Enter for a refused Play and Enter to close its box, then
-Space and Enter on the lowest cards until one is laid (passing, and C round
-to the next turn, while the set to beat is not a single). It checks that
+Space and Enter on runs of the lowest cards, as many as the set to beat
+holds, until a set is laid (passing, and C round to the next turn, while
+none is). It checks that
 Orca spoke the turn, a computer seat's move, the player's own set, the picked
 card on coming back to it, and the refusal's reason. Exits 0 when all were
 spoken, 1 with what was missing and everything spoken otherwise.
@@ -46,8 +47,34 @@ class Speech:
         return re.search(pattern, self.since_mark()) is not None
 
 
+SIZES = {"pair": 2, "triple": 3, "four": 4}
+
+
 def key(name):
     subprocess.run(["xdotool", "key", name], check=True)
+
+
+def lay_set(speech, size):
+    """Plays each run of `size` neighbouring cards from the lowest until one
+    is laid; a refusal's box is closed with Enter."""
+    for first in range(13 - size + 1):
+        key("Home")
+        for _ in range(first):
+            key("Right")
+        time.sleep(0.5)
+        speech.set_mark()
+        for picked in range(size):
+            if picked > 0:
+                key("Right")
+            key("space")
+        time.sleep(0.5)
+        key("Return")
+        if speech.wait_for(r"You played the|Error encountered", 5) and \
+                "You played the" in speech.since_mark():
+            return True
+        key("Return")  # closes the refusal's box
+        time.sleep(1)
+    return False
 
 
 def main():
@@ -95,29 +122,17 @@ def main():
     key("Return")
     time.sleep(1)
 
-    # The player's own set: with control or on a single, the lowest single
-    # that is accepted; on any other set, a pass, and Continue until the
-    # turn comes back.
+    # The player's own set: with control a single, else a set of as many
+    # cards as the one to beat, tried on neighbouring cards of the sorted
+    # hand from the lowest up; on a five-card set, or when none beats it, a
+    # pass, and C round to the next turn.
     laid = False
     for _ in range(4):
         said = re.findall(r"Your turn(, you have control)?\.(?: The last set played: ([^.]*)\.)?",
                           speech.all())
         control, to_beat = said[-1] if said else ("", "")
-        if control or (to_beat and "," not in to_beat):
-            key("Home")
-            for _ in range(13):
-                time.sleep(0.5)
-                speech.set_mark()
-                key("space")
-                time.sleep(0.5)
-                key("Return")
-                if speech.wait_for(r"You played the|Error encountered", 5) and \
-                        "You played the" in speech.since_mark():
-                    laid = True
-                    break
-                key("Return")  # closes the refusal's box
-                time.sleep(1)
-                key("Right")
+        size = 1 if control or "," not in to_beat else SIZES.get(to_beat.split(",")[0], 0)
+        laid = size > 0 and lay_set(speech, size)
         if laid:
             break
         speech.set_mark()
