@@ -1,6 +1,8 @@
 #include "engine.h"
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <exception>
 #include <istream>
 #include <ostream>
@@ -102,15 +104,28 @@ std::string answer_line(std::string_view line, const RequestLimits& limits) {
   return std::string(answerer.answer(line));
 }
 
-void serve(std::istream& in, std::ostream& out, const RequestLimits& limits) {
+int serve(std::istream& in, std::ostream& out, std::ostream& err, const RequestLimits& limits) {
   LineReader reader(in, kLongestLine);
   Answerer answerer(limits);
-  for (LineRead read = reader.next(); read != LineRead::end; read = reader.next()) {
+  while (true) {
+    const LineRead read = reader.next();
+    if (read == LineRead::end) return 0;
+    if (read == LineRead::failed) return stream_failure(err, "read error", reader.failure());
     const std::string_view reply =
         read == LineRead::line ? answerer.answer(reader.line()) : answerer.answer_too_long();
+    // The stream reports a failed write by its bad bit alone; errno, set by
+    // the write that failed, tells why.
+    errno = 0;
     out.write(reply.data(), static_cast<std::streamsize>(reply.size()));
-    out << std::endl;
+    out << '\n';
+    out.flush();
+    if (!out) return stream_failure(err, "write error", errno != 0 ? std::strerror(errno) : "");
   }
+}
+
+int stream_failure(std::ostream& err, std::string_view what, const std::string& reason) {
+  err << "quillmoor-engine: " << what << (reason.empty() ? "" : ": ") << reason << std::endl;
+  return 1;
 }
 
 }  // namespace quillmoor::engine

@@ -46,6 +46,13 @@ std::string answer_line(std::string_view line, const RequestLimits& limits = {})
 
 // Answers every line of `in` on `out`, flushing after each reply so that a
 // program talking to the engine through a pipe gets its answer at once.
-void serve(std::istream& in, std::ostream& out, const RequestLimits& limits = {});
+// Returns the program's exit status: 0 at the end of the input; 1 when a
+// read of `in` or a write of `out` fails, which ends the loop at once with
+// the reason on `err`.
+int serve(std::istream& in, std::ostream& out, std::ostream& err, const RequestLimits& limits = {});
+
+// Writes "quillmoor-engine: read error: <reason>" (or write error) on `err`
+// and returns the exit status of a failed stream, 1.
+int stream_failure(std::ostream& err, std::string_view what, const std::string& reason);
 
 }  // namespace quillmoor::engine

@@ -1,3 +1,7 @@
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 #include <iostream>
 #include <string_view>
 #include <vector>
@@ -7,9 +11,17 @@
 
 int main(int argc, char* argv[]) {
   const std::vector<std::string_view> arguments(argv + (argc > 0 ? 1 : 0), argv + argc);
-  if (const auto status = quillmoor::engine::handle_command_line(arguments, std::cout, std::cerr))
+  if (const auto status = quillmoor::engine::handle_command_line(arguments, std::cout, std::cerr)) {
+    errno = 0;
+    std::cout.flush();
+    if (!std::cout)
+      return quillmoor::engine::stream_failure(std::cerr, "write error",
+                                               errno != 0 ? std::strerror(errno) : "");
     return *status;
+  }
   std::ios::sync_with_stdio(false);
-  quillmoor::engine::serve(std::cin, std::cout);
-  return 0;
+  quillmoor::engine::RequestLimits limits;
+  // A long self-play shows how far it is, but only to a person watching.
+  if (isatty(STDERR_FILENO) == 1) limits.progress = &std::cerr;
+  return quillmoor::engine::serve(std::cin, std::cout, std::cerr, limits);
 }

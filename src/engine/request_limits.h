@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <iosfwd>
 
 namespace quillmoor::engine {
 
@@ -26,9 +27,16 @@ inline constexpr std::size_t kLongestExcerpt = 40;
 // made of fixed words, numbers and at most a few excerpts, far below this.
 inline constexpr std::size_t kLongestErrorReply = 512;
 
-// The bounds a caller may lower, such as a fuzzer that must stay fast.
+// Bytes of any reply line, not counting its newline: the longest, a computer
+// turn's analysis with its position and what the table shows, is under 3 KiB.
+inline constexpr std::size_t kLongestReply = 8 * 1024;
+
+// The bounds a caller may lower, such as a fuzzer that must stay fast, and
+// where a long request may show its progress.
 struct RequestLimits {
   int most_selfplay_games = 100'000'000;
+  // A terminal for the progress of a long self-play, or none.
+  std::ostream* progress = nullptr;
 };
 
 }  // namespace quillmoor::engine

@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <chrono>
+#include <optional>
 #include <thread>
 
 #include "engine_json.h"
 #include "json_fields.h"
 #include "ops.h"
 #include "request_error.h"
+#include "selfplay_progress.h"
 #include "selfplay_run.h"
 
 namespace quillmoor::engine {
@@ -45,8 +47,17 @@ void selfplay_op(const JsonValue& request, OpContext& context) {
       found_threads == nullptr ? 1 : read_int(*found_threads, "threads", 0, kMostThreads));
 
   const auto start = std::chrono::steady_clock::now();
+  std::optional<SelfPlayProgress> progress;
+  GamesDone games_done;
+  if (context.limits.progress) {
+    progress.emplace(*context.limits.progress, static_cast<std::uint64_t>(games), start);
+    games_done = [&](std::uint64_t done) {
+      progress->update(done, std::chrono::steady_clock::now());
+    };
+  }
   const SelfPlayRun run =
-      play_games(seed, levels, first, static_cast<std::uint64_t>(games), threads);
+      play_games(seed, levels, first, static_cast<std::uint64_t>(games), threads, games_done);
+  progress.reset();
   const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
   if (run.unfinished_game)
     throw RequestError("selfplay: game " + std::to_string(*run.unfinished_game) +

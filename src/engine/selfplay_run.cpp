@@ -17,9 +17,10 @@ constexpr std::uint64_t kBatch = 64;
 
 // One thread's share: batches taken from the counter until none is left.
 // Each thread owns its game, so the threads share nothing else while they play.
+// `done` counts the games that have ended, batch by batch.
 SelfPlayRun play_batches(std::uint64_t seed, const std::array<int, kSeats>& levels,
-                         std::uint64_t first, std::uint64_t games,
-                         std::atomic<std::uint64_t>& next) {
+                         std::uint64_t first, std::uint64_t games, std::atomic<std::uint64_t>& next,
+                         std::atomic<std::uint64_t>& done, const GamesDone& games_done) {
   SelfPlayRun run;
   const auto selfplay = std::make_unique<SelfPlay>(seed, levels);
   for (std::uint64_t begin = next.fetch_add(kBatch); begin < games;
@@ -27,6 +28,8 @@ SelfPlayRun play_batches(std::uint64_t seed, const std::array<int, kSeats>& leve
     const std::uint64_t end = std::min(begin + kBatch, games);
     for (std::uint64_t game = first + begin; game < first + end; ++game)
       if (!selfplay->play_game(game) && !run.unfinished_game) run.unfinished_game = game;
+    const std::uint64_t ended = done.fetch_add(end - begin) + (end - begin);
+    if (games_done) games_done(ended);
   }
   run.tally = selfplay->tally();
   return run;
@@ -35,18 +38,21 @@ SelfPlayRun play_batches(std::uint64_t seed, const std::array<int, kSeats>& leve
 }  // namespace
 
 SelfPlayRun play_games(std::uint64_t seed, const std::array<int, kSeats>& levels,
-                       std::uint64_t first, std::uint64_t games, int threads) {
+                       std::uint64_t first, std::uint64_t games, int threads,
+                       const GamesDone& games_done) {
   const std::uint64_t batches = (games + kBatch - 1) / kBatch;
   const auto parts = std::clamp<std::uint64_t>(static_cast<std::uint64_t>(std::max(threads, 1)), 1,
                                                std::max<std::uint64_t>(batches, 1));
   std::atomic<std::uint64_t> next{0};
+  std::atomic<std::uint64_t> done{0};
+  const GamesDone none;
   std::vector<SelfPlayRun> runs(parts);
   {
     std::vector<std::jthread> workers;
     for (std::uint64_t part = 1; part < parts; ++part)
       workers.emplace_back(
-          [&, part] { runs[part] = play_batches(seed, levels, first, games, next); });
-    runs[0] = play_batches(seed, levels, first, games, next);
+          [&, part] { runs[part] = play_batches(seed, levels, first, games, next, done, none); });
+    runs[0] = play_batches(seed, levels, first, games, next, done, games_done);
   }
   // Every game is played whatever becomes of the others, so the lowest one
   // that did not end is found whichever thread played it.

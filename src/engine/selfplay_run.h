@@ -3,6 +3,7 @@
 // does not depend on the number of threads nor on which thread played what.
 #pragma once
 
+#include <functional>
 #include <optional>
 
 #include "selfplay.h"
@@ -15,10 +16,15 @@ struct SelfPlayRun {
   std::optional<std::uint64_t> unfinished_game;
 };
 
+// Told, on the calling thread after each batch it plays, how many games of
+// the run have ended.
+using GamesDone = std::function<void(std::uint64_t done)>;
+
 // Plays games first .. first + games - 1 on `threads` threads (at least one;
 // never more than there are batches of games). Every game is played, also
 // after one that did not end.
 SelfPlayRun play_games(std::uint64_t seed, const std::array<int, kSeats>& levels,
-                       std::uint64_t first, std::uint64_t games, int threads);
+                       std::uint64_t first, std::uint64_t games, int threads,
+                       const GamesDone& games_done = {});
 
 }  // namespace quillmoor::engine

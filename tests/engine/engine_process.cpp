@@ -1,10 +1,13 @@
 #include "engine_process.h"
 
+#include <fcntl.h>
 #include <poll.h>
+#include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <array>
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <stdexcept>
@@ -79,6 +82,107 @@ std::string EngineSession::ask(const std::string& line) {
   std::string reply = pending_.substr(0, end);
   pending_.erase(0, end + 1);
   return reply;
+}
+
+namespace {
+
+// The descriptor the engine reads: a file of `input`, or a stream that
+// cannot be read; -1 for a closed one.
+int input_descriptor(EngineInput in, const std::string& input) {
+  switch (in) {
+    case EngineInput::closed:
+      return -1;
+    case EngineInput::directory:
+      return open("/", O_RDONLY | O_DIRECTORY);
+    case EngineInput::write_only:
+      return open("/dev/null", O_WRONLY);
+    case EngineInput::lines:
+      break;
+  }
+  char path[] = "/tmp/quillmoor-engine-input-XXXXXX";
+  const int fd = mkstemp(path);
+  if (fd < 0) throw std::runtime_error("cannot create the input file");
+  std::ofstream(path, std::ios::binary) << input;
+  std::remove(path);  // the open descriptor keeps the file while it is read
+  return fd;
+}
+
+}  // namespace
+
+StreamRun run_engine_streams(EngineInput in, EngineOutput out, const std::string& input) {
+  const int input_fd = input_descriptor(in, input);
+  int out_pipe[2];
+  int err_pipe[2];
+  if (pipe(out_pipe) != 0 || pipe(err_pipe) != 0) throw std::runtime_error("cannot create pipes");
+  const int full = out == EngineOutput::full ? open("/dev/full", O_WRONLY) : -1;
+  const bool reader_gone =
+      out == EngineOutput::reader_gone || out == EngineOutput::reader_gone_sigpipe_ignored;
+  if (reader_gone) close(out_pipe[0]);
+
+  const pid_t pid = fork();
+  if (pid == 0) {
+    if (input_fd > STDIN_FILENO) {
+      dup2(input_fd, STDIN_FILENO);
+      close(input_fd);
+    } else if (input_fd < 0) {
+      close(STDIN_FILENO);
+    }
+    dup2(full >= 0 ? full : out_pipe[1], STDOUT_FILENO);
+    dup2(err_pipe[1], STDERR_FILENO);
+    if (!reader_gone) close(out_pipe[0]);
+    close(out_pipe[1]);
+    close(err_pipe[0]);
+    close(err_pipe[1]);
+    if (full >= 0) close(full);
+    // An ignored signal stays ignored across exec; a default one is reset.
+    signal(SIGPIPE, out == EngineOutput::reader_gone_sigpipe_ignored ? SIG_IGN : SIG_DFL);
+    execl(QUILLMOOR_ENGINE_EXE, QUILLMOOR_ENGINE_EXE, static_cast<char*>(nullptr));
+    _exit(127);
+  }
+  if (input_fd >= 0) close(input_fd);
+  if (full >= 0) close(full);
+  close(out_pipe[1]);
+  close(err_pipe[1]);
+
+  StreamRun run;
+  constexpr std::size_t kMostOutput = 1 << 20;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  std::vector<pollfd> open_ends = {{err_pipe[0], POLLIN, 0}};
+  if (!reader_gone) open_ends.push_back({out_pipe[0], POLLIN, 0});
+  while (!open_ends.empty()) {
+    const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+        deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0 || run.out_bytes > kMostOutput) {
+      run.stopped = true;
+      kill(pid, SIGKILL);
+      break;
+    }
+    if (poll(open_ends.data(), open_ends.size(), static_cast<int>(left.count())) <= 0) continue;
+    for (auto end = open_ends.begin(); end != open_ends.end();) {
+      if (end->revents == 0) {
+        ++end;
+        continue;
+      }
+      std::array<char, 4096> buffer;
+      const ssize_t n = read(end->fd, buffer.data(), buffer.size());
+      if (n <= 0) {
+        close(end->fd);
+        end = open_ends.erase(end);
+        continue;
+      }
+      if (end->fd == err_pipe[0])
+        run.err.append(buffer.data(), static_cast<std::size_t>(n));
+      else
+        run.out_bytes += static_cast<std::size_t>(n);
+      ++end;
+    }
+  }
+  for (const pollfd& end : open_ends) close(end.fd);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  run.exit_code = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  run.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+  return run;
 }
 
 }  // namespace quillmoor::engine::testing

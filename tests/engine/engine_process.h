@@ -14,6 +14,24 @@ struct EngineRun {
 
 EngineRun run_engine(const std::string& input);
 
+// What the engine's standard input is.
+enum class EngineInput { lines, closed, directory, write_only };
+// What its standard output is: a pipe read to its end, /dev/full, or a pipe
+// whose reader has gone, with SIGPIPE ignored or left at its default.
+enum class EngineOutput { pipe, full, reader_gone_sigpipe_ignored, reader_gone };
+
+struct StreamRun {
+  int exit_code = -1;  // -1 when a signal ended it
+  int signal = 0;      // the signal that ended it, if one did
+  std::size_t out_bytes = 0;
+  std::string err;       // standard error
+  bool stopped = false;  // still running after ten seconds or 1 MiB of output
+};
+
+// Runs the engine on `input` (for EngineInput::lines) with its streams set
+// up as asked.
+StreamRun run_engine_streams(EngineInput in, EngineOutput out, const std::string& input = "");
+
 // The engine running as a child process with its standard input kept open,
 // for a conversation of one request and one reply at a time.
 class EngineSession {

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <sstream>
+#include <stdexcept>
+#include <streambuf>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +27,32 @@ TEST(LineReader, TheReaderDropsALongLineToItsEnd) {
       {LineRead::line, ""},     {LineRead::too_long, ""},
   };
   EXPECT_EQ(read, expected);
+}
+
+// A stream buffer whose reads fail after `good` bytes, as a file stream's do
+// on a descriptor that cannot be read: the stream sets its bad bit.
+class FailingBuffer : public std::streambuf {
+ public:
+  explicit FailingBuffer(std::string good) : good_(std::move(good)) {
+    setg(good_.data(), good_.data(), good_.data() + good_.size());
+  }
+
+ protected:
+  int_type underflow() override { throw std::runtime_error("read error"); }
+
+ private:
+  std::string good_;
+};
+
+// A failed read is neither a long line nor the end, and it stays failed:
+// the reader never turns it into endless errors.
+TEST(LineReader, AFailedReadIsReportedAndStaysFailed) {
+  FailingBuffer buffer("abc\nde");
+  std::istream in(&buffer);
+  LineReader reader(in, 10);
+  EXPECT_EQ(reader.next(), LineRead::line);
+  EXPECT_EQ(reader.line(), "abc");
+  for (int i = 0; i < 3; ++i) EXPECT_EQ(reader.next(), LineRead::failed);
 }
 
 }  // namespace

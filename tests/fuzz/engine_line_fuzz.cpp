@@ -1,7 +1,8 @@
 // The fuzz entry point: one input is one line for quillmoor-engine. Whatever
 // the line holds, the reply must be one line holding one JSON object, not an
-// internal error (a fault of the engine, not of the line), and a position in
-// it must be one the engine accepts back. The request reader must refuse the
+// internal error (a fault of the engine, not of the line), no longer than the
+// bound of its kind (an error reply has a tighter one), and a position in it
+// must be one the engine accepts back. The request reader must refuse the
 // line exactly when nlohmann-json's parser does, and an answerer that has
 // answered every line before must answer it as a new one does.
 #include <cstdint>
@@ -11,6 +12,7 @@
 
 #include "engine/engine.h"
 #include "engine/engine_json.h"
+#include "engine/request_limits.h"
 #include "engine/request_parser.h"
 #include "engine/request_reader.h"
 
@@ -31,6 +33,11 @@ bool is_one_object_line(const std::string& reply) {
 
 bool is_internal_error(const json& reply) {
   return reply.value("error", "").starts_with("internal error");
+}
+
+bool within_its_bound(const std::string& reply, const json& parsed) {
+  return reply.size() <= (parsed.contains("error") ? quillmoor::engine::kLongestErrorReply
+                                                   : quillmoor::engine::kLongestReply);
 }
 
 // Self-play's wall time aside, the replies are the same.
@@ -63,6 +70,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   static Answerer answerer(limits);
   if (!same_but_for_time(json::parse(answerer.answer(line)), json::parse(reply))) std::abort();
   const json parsed = json::parse(reply);
-  if (is_internal_error(parsed) || !position_reads_back(parsed)) std::abort();
+  if (is_internal_error(parsed) || !within_its_bound(reply, parsed) || !position_reads_back(parsed))
+    std::abort();
   return 0;
 }

@@ -14,6 +14,8 @@
 #include <string>
 #include <vector>
 
+#include "position_mutator.h"
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size);
 
 namespace {
@@ -24,7 +26,8 @@ std::string read_file(const char* path) {
   return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
-// The quoted words of a libFuzzer dictionary: one `name="word"` a line.
+// The quoted words of a libFuzzer dictionary: one `name="word"` a line, with
+// \\, \" and \xNN escapes.
 std::vector<std::string> read_dictionary(const char* path) {
   std::vector<std::string> words;
   std::istringstream lines(read_file(path));
@@ -34,6 +37,11 @@ std::vector<std::string> read_dictionary(const char* path) {
     if (line.empty() || line[0] == '#' || open == std::string::npos || close <= open) continue;
     std::string word;
     for (std::size_t i = open + 1; i < close; ++i) {
+      if (line[i] == '\\' && line[i + 1] == 'x' && i + 3 < close) {
+        word += static_cast<char>(std::stoi(line.substr(i + 2, 2), nullptr, 16));
+        i += 3;
+        continue;
+      }
       if (line[i] == '\\' && i + 1 < close) ++i;
       word += line[i];
     }
@@ -47,9 +55,13 @@ class Mutator {
   Mutator(std::vector<std::string> seeds, std::vector<std::string> words)
       : seeds_(std::move(seeds)), words_(std::move(words)) {}
 
-  // A seed changed in one to four places.
+  // A seed changed in one to four places; a third of the time its position
+  // is edited as a whole first.
   std::string next() {
     std::string input = seeds_[pick(seeds_.size())];
+    if (pick(3) == 0) {
+      if (auto edited = quillmoor::fuzz::mutate_position(input, random_())) return *edited;
+    }
     const std::size_t changes = 1 + pick(4);
     for (std::size_t i = 0; i < changes; ++i) mutate(input);
     return input;
