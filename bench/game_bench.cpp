@@ -46,32 +46,29 @@ GameState position_after(int moves) {
   return table.game.state();
 }
 
-void BM_FullAnalysisOfThirteenCards(benchmark::State& state) {
+// The analysis of all thirteen cards of a dealt hand, by the seat after the
+// starter, made by `analyse` of each turn.
+void analyse_thirteen_cards(benchmark::State& state, void (ComputerTurn::*analyse)()) {
   BenchTable table;
   GameState position = dealt_position(true);
-  // Not the starter: the seat after it, which analyses all thirteen cards.
   position.cur_player = position.cur_player % kSeats + 1;
   table.game.load_position(position);
   for (auto _ : state) {
     ComputerTurn turn(table.game, position.cur_player);
-    turn.analyse_afresh();
+    (turn.*analyse)();
     benchmark::DoNotOptimize(turn.record());
   }
+}
+
+void BM_FullAnalysisOfThirteenCards(benchmark::State& state) {
+  analyse_thirteen_cards(state, &ComputerTurn::analyse_afresh);
 }
 BENCHMARK(BM_FullAnalysisOfThirteenCards);
 
 // The same turn's analysis when the seat's record already holds the sets of
 // the position, as in the turn after a pass.
 void BM_KeptAnalysisOfThirteenCards(benchmark::State& state) {
-  BenchTable table;
-  GameState position = dealt_position(true);
-  position.cur_player = position.cur_player % kSeats + 1;
-  table.game.load_position(position);
-  for (auto _ : state) {
-    ComputerTurn turn(table.game, position.cur_player);
-    turn.analyse();
-    benchmark::DoNotOptimize(turn.record());
-  }
+  analyse_thirteen_cards(state, &ComputerTurn::analyse);
 }
 BENCHMARK(BM_KeptAnalysisOfThirteenCards);
 

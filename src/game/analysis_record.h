@@ -22,11 +22,15 @@ enum class HoldHigh : std::uint8_t {
 struct AnalysisInputs {
   // No seat holds every bit: the inputs of a record not yet analysed.
   CardBits held = ~CardBits{0};
-  bool singles_only = false;
   // The highest value grouped, and the rule for the high singles; both 0 and
   // never when only singles are formed, which reads neither.
-  std::int8_t max_group_value = 0;
+  std::int16_t max_group_value = 0;
   HoldHigh hold_high = HoldHigh::never;
+  bool singles_only = false;
+  // The fields fill twelve bytes: a copy then moves a word and a half-word
+  // that each match a store of the value just made, where one of eleven
+  // bytes would read across two stores and wait for both.
+
   // Without a branch per field: whether the inputs are the same is itself
   // hard to foresee.
   friend constexpr bool operator==(const AnalysisInputs& a, const AnalysisInputs& b) {

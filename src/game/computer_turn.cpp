@@ -48,7 +48,7 @@ AnalysisInputs ComputerTurn::inputs() {
     in.singles_only = r_.opponent_near_out;
   }
   if (!in.singles_only) {
-    in.max_group_value = static_cast<std::int8_t>(max_group_value());
+    in.max_group_value = static_cast<std::int16_t>(max_group_value());
     in.hold_high = hold_high_rule();
   }
   return in;
@@ -291,11 +291,11 @@ void ComputerTurn::find_flushes() {
 // straight leaves the list at once and the scan does not go back, so the card
 // that moves into the current position never starts a window.
 void ComputerTurn::find_straights() {
-  const int starts = card_count(singles_) - 4;
-  if (starts <= 0) return;
-  // Most lists hold no five values in a row, and then no window can run.
+  // Most lists hold no five values in a row, and then no window can run; a
+  // list that holds them has at least one start position.
   const CardBits values = ~values_held(value_counts(singles_), 0) & kNibbleLows;
   if ((values & values >> 4 & values >> 8 & values >> 12 & values >> 16) == 0) return;
+  const int starts = card_count(singles_) - 4;
 
   std::array<CardCode, kSlots> list{};
   int n = 0;

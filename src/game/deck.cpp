@@ -47,25 +47,33 @@ void Game::shuffle_deck() {
 // reading its cards off a bit set in card order; the cards are distinct, so
 // this is the order the exchange sort gives. The sort buffer is left holding
 // the last hand, as sorting each hand through it would leave it; it is
-// written card by card with that hand, which is cheaper here than one copy
-// of the whole buffer.
+// written card by card with that hand, from the deck: read back from the
+// hand, a record just stored in pieces would stall the load.
 void Game::deal_deck() {
   std::array<std::uint8_t, kDeckSize> deck_position_of{};  // by card code
   OneBased<CardBits, kSeats> dealt{};
-  for (int k = 1; k <= kDeckSize; ++k) {
-    const int code = card_code(s_.deck[k]);
-    deck_position_of[static_cast<std::size_t>(code)] = static_cast<std::uint8_t>(k);
-    dealt[(k - 1) % kSeats + 1] |= card_bit(code);
-  }
+  // Round by round, one card to each seat: each seat's bit set then has a
+  // fixed place, a register, where one indexed by k would go through memory.
+  for (int round = 0; round < kSlots; ++round)
+    for (int seat = 1; seat <= kSeats; ++seat) {
+      const int k = round * kSeats + seat;
+      const int code = card_code(s_.deck[k]);
+      deck_position_of[static_cast<std::size_t>(code)] = static_cast<std::uint8_t>(k);
+      dealt[seat] |= card_bit(code);
+    }
   for (int seat = 1; seat <= kSeats; ++seat) {
     TPlayer& p = s_.players[seat];
     int slot = 0;
     for (CardBits rest = dealt[seat]; rest != 0; rest &= rest - 1) {
       ++slot;
-      p.cards[slot] = s_.deck[deck_position_of[static_cast<std::size_t>(lowest_code(rest))]];
+      const TCard& card = s_.deck[deck_position_of[static_cast<std::size_t>(lowest_code(rest))]];
+      p.cards[slot] = card;
       p.cards[slot].selected = false;
       p.gone[slot] = false;
-      if (seat == kSeats) s_.sort_buf[slot] = p.cards[slot];
+      if (seat == kSeats) {
+        s_.sort_buf[slot] = card;
+        s_.sort_buf[slot].selected = false;
+      }
     }
     p.num_played = 0;
     hands_.deal(seat, dealt[seat]);

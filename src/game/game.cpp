@@ -13,10 +13,6 @@ namespace quillmoor {
 Game::Game(GameDisplay& display, RandomSource& random, GameOptions options)
     : display_(display), random_(random), options_(options) {}
 
-int Game::next_player() const {
-  return s_.cur_player == kSeats ? 1 : s_.cur_player + 1;
-}
-
 int Game::prev_player() const {
   return previous_seat(s_.cur_player);
 }

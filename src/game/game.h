@@ -55,7 +55,7 @@ class Game {
   void check_for_win(int seat);
 
   // The turn.
-  int next_player() const;
+  int next_player() const { return s_.cur_player == kSeats ? 1 : s_.cur_player + 1; }
   int prev_player() const;
   PlayButtons play_buttons() const;
   void update_menus() { display_.update_menus(); }

@@ -438,6 +438,19 @@ GameState position_of(const Case& c) {
   return make_position(setup);
 }
 
+// The candidate sets the case expects of every kind that the analysis forms.
+void expect_sets(const AnalysisRecord& r, const Case& c) {
+  EXPECT_EQ(sets_text(r, single), c.singles);
+  EXPECT_EQ(sets_text(r, pair), c.pairs);
+  EXPECT_EQ(sets_text(r, triple), c.triples);
+  EXPECT_EQ(sets_text(r, four), c.fours);
+  EXPECT_EQ(sets_text(r, straight), c.straights);
+  EXPECT_EQ(sets_text(r, flush), c.flushes);
+  EXPECT_EQ(sets_text(r, full_house), c.full_houses);
+  EXPECT_EQ(sets_text(r, four_plus_one), c.fours_plus_one);
+  EXPECT_EQ(sets_text(r, straight_flush), "");
+}
+
 class ComputerCase : public ::testing::TestWithParam<Case> {};
 
 TEST_P(ComputerCase, AnalysesAndMoves) {
@@ -450,16 +463,7 @@ TEST_P(ComputerCase, AnalysesAndMoves) {
 
   ComputerTurn turn(game, kMover);
   turn.analyse();
-  const AnalysisRecord& r = turn.record();
-  EXPECT_EQ(sets_text(r, single), c.singles);
-  EXPECT_EQ(sets_text(r, pair), c.pairs);
-  EXPECT_EQ(sets_text(r, triple), c.triples);
-  EXPECT_EQ(sets_text(r, four), c.fours);
-  EXPECT_EQ(sets_text(r, straight), c.straights);
-  EXPECT_EQ(sets_text(r, flush), c.flushes);
-  EXPECT_EQ(sets_text(r, full_house), c.full_houses);
-  EXPECT_EQ(sets_text(r, four_plus_one), c.fours_plus_one);
-  EXPECT_EQ(sets_text(r, straight_flush), "");
+  expect_sets(turn.record(), c);
 
   const GameState before = game.state();
   turn.move();
@@ -479,16 +483,6 @@ INSTANTIATE_TEST_SUITE_P(Positions, ComputerCase, ::testing::ValuesIn(kCases),
 // hand and differ in the seats' levels, the cards played or the table, so
 // each case is analysed after every other in one game, and after itself.
 TEST(KeptAnalysis, EveryCaseAfterEveryOtherFormsItsOwnSets) {
-  const auto expect_sets = [](const AnalysisRecord& r, const Case& c) {
-    EXPECT_EQ(sets_text(r, single), c.singles);
-    EXPECT_EQ(sets_text(r, pair), c.pairs);
-    EXPECT_EQ(sets_text(r, triple), c.triples);
-    EXPECT_EQ(sets_text(r, four), c.fours);
-    EXPECT_EQ(sets_text(r, straight), c.straights);
-    EXPECT_EQ(sets_text(r, flush), c.flushes);
-    EXPECT_EQ(sets_text(r, full_house), c.full_houses);
-    EXPECT_EQ(sets_text(r, four_plus_one), c.fours_plus_one);
-  };
   for (const Case& before : kCases)
     for (const Case& c : kCases) {
       SCOPED_TRACE(std::string(c.name) + " after " + std::string(before.name));
