@@ -228,13 +228,12 @@ bool RequestReader::read_number(std::size_t& at, JsonValue& value) {
   return std::isfinite(std::strtod(float_digits_.c_str(), nullptr));
 }
 
-bool RequestReader::add_key(std::uint32_t object, std::string_view key) {
-  const JsonValue& container = values_[object];
-  if (container.size == kMostMembers) return false;
-  // The members so far follow the object in the table; it is still open, so
-  // their `inner` counts are final.
-  const JsonValue* member = &container + 1;
-  for (std::uint32_t i = 0; i < container.size; ++i, member = member->next())
+bool RequestReader::add_key(std::uint32_t object, std::uint32_t members, std::string_view key) {
+  if (members == kMostMembers) return false;
+  // The members so far follow the object in the table; it is still open, but
+  // theirs are closed, so their `inner` counts are final.
+  const JsonValue* member = &values_[object] + 1;
+  for (std::uint32_t i = 0; i < members; ++i, member = member->next())
     if (member->key == key) return false;
   return true;
 }
@@ -256,7 +255,9 @@ RequestReader::Reading RequestReader::read(std::string_view line) {
     while (at < line.size() && is_space(line[at])) ++at;
   };
 
-  std::array<std::uint32_t, kDeepestNesting> open{};  // the open containers
+  std::array<std::uint32_t, kDeepestNesting> open{};   // the open containers
+  std::array<char, kDeepestNesting> closing{};         // and the bracket that closes each
+  std::array<std::uint32_t, kDeepestNesting> sizes{};  // and the values each holds so far
   int depth = 0;
   std::string_view key;
   bool want_key = false;
@@ -266,7 +267,8 @@ RequestReader::Reading RequestReader::read(std::string_view line) {
     if (want_key) {
       if (line[at] != '"') return Reading::refused;
       key = read_string(at);
-      if (key.data() == nullptr || !add_key(open[depth - 1], key)) return Reading::refused;
+      if (key.data() == nullptr || !add_key(open[depth - 1], sizes[depth - 1], key))
+        return Reading::refused;
       skip_space();
       if (at == line.size() || line[at] != ':') return Reading::refused;
       ++at;
@@ -278,7 +280,7 @@ RequestReader::Reading RequestReader::read(std::string_view line) {
     value.begin = static_cast<std::uint32_t>(at);
     value.key = key;
     key = {};
-    if (depth > 0) ++values_[open[depth - 1]].size;
+    if (depth > 0) ++sizes[depth - 1];
     const char c = line[at];
     bool closed = true;  // the value is whole: a scalar, or an empty container
     if (c == '{' || c == '[') {
@@ -289,6 +291,8 @@ RequestReader::Reading RequestReader::read(std::string_view line) {
       if (at < line.size() && line[at] == (c == '{' ? '}' : ']')) {
         ++at;
       } else {
+        closing[depth] = c == '{' ? '}' : ']';
+        sizes[depth] = 0;
         open[depth++] = index;
         want_key = c == '{';
         closed = false;
@@ -319,16 +323,16 @@ RequestReader::Reading RequestReader::read(std::string_view line) {
         return at == line.size() ? Reading::read : Reading::trailing;
       }
       if (at == line.size()) return Reading::refused;
-      JsonValue& container = values_[open[depth - 1]];
-      const char closing = container.is_object() ? '}' : ']';
       if (line[at] == ',') {
         ++at;
-        want_key = container.is_object();
+        want_key = closing[depth - 1] == '}';
         break;
       }
-      if (line[at] != closing) return Reading::refused;
+      if (line[at] != closing[depth - 1]) return Reading::refused;
       ++at;
+      JsonValue& container = values_[open[depth - 1]];
       container.end = static_cast<std::uint32_t>(at);
+      container.size = sizes[depth - 1];
       container.inner = static_cast<std::uint32_t>(values_.size() - open[depth - 1] - 1);
       --depth;
     }

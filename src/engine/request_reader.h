@@ -70,7 +70,9 @@ class RequestReader {
   // data when it is not JSON.
   std::string_view read_string(std::size_t& at);
   bool read_number(std::size_t& at, JsonValue& value);
-  bool add_key(std::uint32_t object, std::string_view key);
+  // Whether the object at `object`, which has `members` so far, may take
+  // one more with this key.
+  bool add_key(std::uint32_t object, std::uint32_t members, std::string_view key);
 
   std::string_view line_;
   std::size_t trailing_from_ = 0;
