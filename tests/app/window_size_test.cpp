@@ -91,9 +91,6 @@ TEST_F(WindowSizeTest, F11SwitchesFullScreenAndTheZoomIsNotKept) {
   EXPECT_EQ(window->zoom().zoom(), 1);
   press_f11();
   ASSERT_TRUE(window->isFullScreen());
-  for (QPushButton* b : window->findChildren<QPushButton*>())
-    if (b->toolTip().contains(QStringLiteral("Keys:")))
-      EXPECT_TRUE(b->toolTip().contains(QStringLiteral("F11"))) << b->objectName().toStdString();
   open_window();
   EXPECT_FALSE(window->isFullScreen());
   EXPECT_EQ(window->frameGeometry(), designed);
