@@ -2,6 +2,8 @@
 
 #include <charconv>
 
+#include "utf8.h"
+
 namespace quillmoor::engine {
 
 namespace {
@@ -10,36 +12,6 @@ namespace {
 // byte of a multi-byte sequence, which is checked before it is copied.
 constexpr bool needs_care(unsigned char byte) {
   return byte < 0x20 || byte == '"' || byte == '\\' || byte >= 0x80;
-}
-
-// The length of the well-formed UTF-8 sequence at `at` (2..4), or the number
-// of its leading bytes that could begin one (0 for a byte that begins none)
-// negated, as Unicode's table of well-formed sequences has it.
-int utf8_sequence(std::string_view text, std::size_t at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  int length = 0;
-  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  for (int i = 1; i < length; ++i) {
-    if (at + static_cast<std::size_t>(i) >= text.size()) return -i;
-    const auto byte = static_cast<unsigned char>(text[at + static_cast<std::size_t>(i)]);
-    if (byte < low || byte > high) return -i;
-    low = 0x80;
-    high = 0xBF;
-  }
-  return length;
 }
 
 template <typename Number>

@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "request_limits.h"
+#include "utf8.h"
 
 namespace quillmoor::engine {
 
@@ -20,34 +21,6 @@ constexpr bool is_space(char c) {
 
 constexpr bool is_digit(char c) {
   return c >= '0' && c <= '9';
-}
-
-// The length of the well-formed UTF-8 sequence that starts at `at`, or 0.
-std::size_t utf8_length(std::string_view text, std::size_t at) {
-  const auto lead = static_cast<unsigned char>(text[at]);
-  std::size_t length = 0;
-  unsigned char low = 0x80, high = 0xBF;  // the range of the second byte
-  if (lead >= 0xC2 && lead <= 0xDF) {
-    length = 2;
-  } else if (lead >= 0xE0 && lead <= 0xEF) {
-    length = 3;
-    if (lead == 0xE0) low = 0xA0;
-    if (lead == 0xED) high = 0x9F;
-  } else if (lead >= 0xF0 && lead <= 0xF4) {
-    length = 4;
-    if (lead == 0xF0) low = 0x90;
-    if (lead == 0xF4) high = 0x8F;
-  } else {
-    return 0;
-  }
-  if (text.size() - at < length) return 0;
-  for (std::size_t i = 1; i < length; ++i) {
-    const auto byte = static_cast<unsigned char>(text[at + i]);
-    if (byte < low || byte > high) return 0;
-    low = 0x80;
-    high = 0xBF;
-  }
-  return length;
 }
 
 // Four hex digits at `at`, or -1.
@@ -68,25 +41,6 @@ int hex4(std::string_view text, std::size_t at) {
     value = value * 16 + digit;
   }
   return value;
-}
-
-void append_utf8(std::string& out, std::uint32_t point) {
-  const auto byte = [&](std::uint32_t value) { out += static_cast<char>(value); };
-  if (point < 0x80) {
-    byte(point);
-  } else if (point < 0x800) {
-    byte(0xC0 | (point >> 6));
-    byte(0x80 | (point & 0x3F));
-  } else if (point < 0x10000) {
-    byte(0xE0 | (point >> 12));
-    byte(0x80 | ((point >> 6) & 0x3F));
-    byte(0x80 | (point & 0x3F));
-  } else {
-    byte(0xF0 | (point >> 18));
-    byte(0x80 | ((point >> 12) & 0x3F));
-    byte(0x80 | ((point >> 6) & 0x3F));
-    byte(0x80 | (point & 0x3F));
-  }
 }
 
 // What read_string returns for a string that is not JSON.
@@ -130,10 +84,10 @@ std::string_view RequestReader::read_string(std::size_t& at) {
     }
     if (byte < 0x20) return kNoString;
     if (byte >= 0x80) {
-      const std::size_t length = utf8_length(line, at);
-      if (length == 0) return kNoString;
-      decoded_.append(line.data() + at, length);
-      at += length;
+      const int length = utf8_sequence(line, at);
+      if (length <= 0) return kNoString;
+      decoded_.append(line.data() + at, static_cast<std::size_t>(length));
+      at += static_cast<std::size_t>(length);
       continue;
     }
     if (byte != '\\') {

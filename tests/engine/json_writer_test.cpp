@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/utf8.h"
+
 namespace quillmoor::engine::testing {
 namespace {
 
@@ -79,22 +81,7 @@ bool is_well_formed_utf8(const std::string& text) {
 
 std::string utf8(char32_t point) {
   std::string bytes;
-  const auto byte = [&](unsigned value) { bytes += static_cast<char>(value); };
-  if (point < 0x80) {
-    byte(point);
-  } else if (point < 0x800) {
-    byte(0xC0 | (point >> 6));
-    byte(0x80 | (point & 0x3F));
-  } else if (point < 0x10000) {
-    byte(0xE0 | (point >> 12));
-    byte(0x80 | ((point >> 6) & 0x3F));
-    byte(0x80 | (point & 0x3F));
-  } else {
-    byte(0xF0 | (point >> 18));
-    byte(0x80 | ((point >> 12) & 0x3F));
-    byte(0x80 | ((point >> 6) & 0x3F));
-    byte(0x80 | (point & 0x3F));
-  }
+  append_utf8(bytes, point);
   return bytes;
 }
 
