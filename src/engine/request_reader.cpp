@@ -55,12 +55,6 @@ const JsonValue* JsonValue::find(std::string_view name) const {
   return nullptr;
 }
 
-const JsonValue& JsonValue::operator[](std::size_t index) const {
-  const JsonValue* element = first();
-  for (std::size_t i = 0; i < index; ++i) element = element->next();
-  return *element;
-}
-
 std::string_view RequestReader::read_string(std::size_t& at) {
   const std::string_view line = line_;
   const std::size_t start = ++at;

@@ -45,8 +45,6 @@ struct JsonValue {
   const JsonValue* next() const { return this + 1 + inner; }
   // The member with the key, or null.
   const JsonValue* find(std::string_view name) const;
-  // The element or member at `index` (below size).
-  const JsonValue& operator[](std::size_t index) const;
 };
 
 class RequestReader {
