@@ -37,7 +37,8 @@ std::optional<std::int64_t> as_int64(const JsonValue& value) {
 }  // namespace
 
 std::string FieldName::text() const {
-  if (before_ == nullptr) return std::string(word_) + std::string(more_);
+  if (before_ == nullptr)
+    return key_.empty() ? std::string(word_) : std::string(word_) + '.' + std::string(key_);
   return before_->text() + std::string(word_) + std::to_string(number_);
 }
 

@@ -24,7 +24,9 @@ class FieldName {
   // A plain name, such as "seed", stands for itself.
   FieldName(std::string_view base) : word_(base) {}  // NOLINT(google-explicit-constructor)
   FieldName(const char* base) : word_(base) {}       // NOLINT(google-explicit-constructor)
-  FieldName(std::string_view base, std::string_view more) : word_(base), more_(more) {}
+  // The member `key` of the field `base`: "position", "hands" stands for
+  // "position.hands".
+  FieldName(std::string_view base, std::string_view key) : word_(base), key_(key) {}
 
   // This name followed by a word and a number: " seat ", 2.
   FieldName with(std::string_view word, int number) const { return {this, word, number}; }
@@ -37,7 +39,7 @@ class FieldName {
 
   const FieldName* before_ = nullptr;
   std::string_view word_;
-  std::string_view more_;
+  std::string_view key_;
   int number_ = 0;
 };
 

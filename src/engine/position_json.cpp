@@ -132,18 +132,18 @@ GameState read_position(const JsonValue& value, std::string_view name) {
   require_known_fields(value, name,
                        {"hands", "gone", "table_set", "table_kind", "pass_count", "pile_count",
                         "pass_log", "cur_player", "strategy"});
-  auto field = [&](std::string_view dot_key) { return FieldName(name, dot_key); };
-  auto member = [&](std::string_view key, std::string_view dot_key) -> const JsonValue& {
-    return require_member(value, key, field(dot_key));
+  auto field = [&](std::string_view key) { return FieldName(name, key); };
+  auto member = [&](std::string_view key) -> const JsonValue& {
+    return require_member(value, key, field(key));
   };
 
   GameState state;
-  const Hands hands = read_hands(member("hands", ".hands"), field(".hands"));
-  const GoneFlags gone = read_gone(value, field(".gone"));
+  const Hands hands = read_hands(member("hands"), field("hands"));
+  const GoneFlags gone = read_gone(value, field("gone"));
   const JsonValue* found_levels = value.find("strategy");
   const std::array<int, kSeats> levels = found_levels == nullptr
                                              ? std::array<int, kSeats>{1, 1, 1, 1}
-                                             : read_levels(*found_levels, field(".strategy"));
+                                             : read_levels(*found_levels, field("strategy"));
   int gone_total = 0;
   for (int seat = 1; seat <= kSeats; ++seat) {
     TPlayer& player = state.players[seat];
@@ -155,25 +155,22 @@ GameState read_position(const JsonValue& value, std::string_view name) {
     gone_total += player.num_played;
   }
 
-  state.cur_player = read_int(member("cur_player", ".cur_player"), field(".cur_player"), 1, kSeats);
-  state.pass_count = read_int(member("pass_count", ".pass_count"), field(".pass_count"), 0, 3);
-  state.table_kind =
-      read_int(member("table_kind", ".table_kind"), field(".table_kind"), no_kind, kKindCount);
-  state.pile_count =
-      read_int(member("pile_count", ".pile_count"), field(".pile_count"), 0, kDeckSize);
+  state.cur_player = read_int(member("cur_player"), field("cur_player"), 1, kSeats);
+  state.pass_count = read_int(member("pass_count"), field("pass_count"), 0, 3);
+  state.table_kind = read_int(member("table_kind"), field("table_kind"), no_kind, kKindCount);
+  state.pile_count = read_int(member("pile_count"), field("pile_count"), 0, kDeckSize);
   if (state.pile_count != gone_total)
-    throw RequestError(field(".pile_count").text() + ": must equal the number of gone cards, " +
+    throw RequestError(field("pile_count").text() + ": must equal the number of gone cards, " +
                        std::to_string(gone_total) + ", got " + std::to_string(state.pile_count));
   // Kind 0 stands only for a window where nothing has been laid yet.
   if (state.pile_count > 0 && state.table_kind == no_kind)
-    throw RequestError(field(".table_kind").text() +
-                       ": cards have been played, so it must be 1..9");
-  state.pass_log = read_pass_log(member("pass_log", ".pass_log"), field(".pass_log"));
-  read_table_set(member("table_set", ".table_set"), field(".table_set"), state);
+    throw RequestError(field("table_kind").text() + ": cards have been played, so it must be 1..9");
+  state.pass_log = read_pass_log(member("pass_log"), field("pass_log"));
+  read_table_set(member("table_set"), field("table_set"), state);
   // The first play of a game is made by the holder of the three of diamonds;
   // any other seat would find no set to open with.
   if (state.pile_count == 0 && !is_lowest_card(state.players[state.cur_player].cards[1]))
-    throw RequestError(field(".cur_player").text() + ": nothing has been played yet, so seat " +
+    throw RequestError(field("cur_player").text() + ": nothing has been played yet, so seat " +
                        std::to_string(state.cur_player) + " must hold 3/1");
   require_reachable(state, name);
 
