@@ -33,9 +33,6 @@ json opening(Cards human) {
   return fresh_position(4, std::move(human));
 }
 
-const Cards kOpeningHand = {"3/1", "3/3",  "4/2",  "5/2",  "6/2",  "7/2", "8/1",
-                            "9/4", "10/3", "11/1", "12/4", "13/2", "14/1"};
-
 std::vector<PlayCase> play_cases() {
   return {
       {"nothing selected", opening(kOpeningHand), {}, false, "Error encountered!"},

@@ -145,6 +145,19 @@ json fresh_position(int seat, const Cards& hand) {
   return position;
 }
 
+const Cards kOpeningHand = {"3/1", "3/3",  "4/2",  "5/2",  "6/2",  "7/2", "8/1",
+                            "9/4", "10/3", "11/1", "12/4", "13/2", "14/1"};
+
+json opening_drawn(int kind, const Cards& opening, int pass_count) {
+  json position = fresh_position(1, kOpeningHand);
+  for (std::size_t slot = 0; slot < opening.size(); ++slot) position["gone"][0][slot] = true;
+  position["pile_count"] = static_cast<int>(opening.size());
+  position["table_kind"] = kind;
+  position["table_set"] = opening;
+  position["pass_count"] = pass_count;
+  return position;
+}
+
 json request(const std::string& op, const json& position, const json& more) {
   json result = more;
   result["op"] = op;

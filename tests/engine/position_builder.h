@@ -43,6 +43,13 @@ class PositionBuilder {
 // seats the rest of the deck, and the holder of 3/1 has the turn and control.
 json fresh_position(int seat, const Cards& hand);
 
+// A hand that opens the game: 3/1, 3/3, a run 4/2..7/2 and singles above.
+extern const Cards kOpeningHand;
+
+// Seat 1 holds kOpeningHand and has opened with `opening`, its first cards,
+// as `kind`; the table is drawn inside that move, so pass_log is still "s".
+json opening_drawn(int kind, const Cards& opening, int pass_count);
+
 // The request {"op": op, "position": position} with any further fields.
 json request(const std::string& op, const json& position, const json& more = json::object());
 

@@ -29,18 +29,11 @@ json with(json position, const std::string& field, const json& value) {
 
 const Cards kPair = {"9/1", "9/2"};
 
-// Seat 1 has opened with the single 3/1 and the table is drawn inside its
-// move: pass_log is still "s".
-json opening_drawn(int pass_count) {
-  json position = fresh_position(1, {"3/1", "3/3", "4/2", "5/2", "6/2", "7/2", "8/1", "9/4", "10/3",
-                                     "11/1", "12/4", "13/2", "14/1"});
-  position["gone"][0][0] = true;
-  position["pile_count"] = 1;
-  position["table_kind"] = 1;
-  position["table_set"] = {"3/1"};
-  position["pass_count"] = pass_count;
-  return position;
+// Seat 1 has opened with the single 3/1 and the table is drawn inside its move.
+json single_opening_drawn(int pass_count) {
+  return opening_drawn(1, {"3/1"}, pass_count);
 }
+
 const Cards kRun = {"5/1", "6/1", "7/1", "8/1", "9/1"};
 
 struct RefusedCase {
@@ -50,8 +43,7 @@ struct RefusedCase {
 };
 
 std::vector<RefusedCase> refused_cases() {
-  const json start = fresh_position(4, {"3/1", "3/3", "4/2", "5/2", "6/2", "7/2", "8/1", "9/4",
-                                        "10/3", "11/1", "12/4", "13/2", "14/1"});
+  const json start = fresh_position(4, kOpeningHand);
   json leftover_no_pair = with(with(start, "table_kind", 2), "table_set", {"9/1", "10/2"});
   const json pair = laid_by_seat_one(2, kPair);
   json seat_one_holds_three =
@@ -69,7 +61,7 @@ std::vector<RefusedCase> refused_cases() {
        status_line(with(with(pair, "pass_log", "s"), "pass_count", 3)),
        "position.pass_log: \"s\" stands only until the opening set is drawn, and 12 cards have "
        "been played"},
-      {"an opening drawn without control", status_line(opening_drawn(0)),
+      {"an opening drawn without control", status_line(single_opening_drawn(0)),
        "position.pass_count: while the opening set is drawn it is still 3, got 0"},
       {"fewer passes logged than counted", status_line(with(pair, "pass_count", 1)),
        "position.pass_log: must hold one seat for each of the 1 passes of pass_count, or one more "
@@ -155,7 +147,7 @@ std::vector<RefusedCase> refused_cases() {
        request("computer_turn", PositionBuilder().table(2, kPair, 1).turn(2, 1, "2").build()),
        "position: seat 2 has made its move and waits for Continue"},
       {"a computer turn of a seat whose opening is drawn",
-       request("computer_turn", opening_drawn(3)),
+       request("computer_turn", single_opening_drawn(3)),
        "position: seat 1 has made its move and waits for Continue"},
       {"a computer turn of a seat whose lead is drawn",
        request("computer_turn", PositionBuilder().table(2, kPair, 2).turn(2, 3, "").build()),
@@ -219,7 +211,7 @@ TEST(EngineReachablePosition, AcceptsTheTableInBothStates) {
        PositionBuilder().holds(2, {}).table(1, {"15/1"}, 2).turn(2, 0, "").build()},
       {"a computer seat's winning lead while it is drawn",
        PositionBuilder().holds(2, {}).table(1, {"15/1"}, 2).turn(2, 3, "").build()},
-      {"a computer seat's opening while it is drawn", opening_drawn(3)},
+      {"a computer seat's opening while it is drawn", single_opening_drawn(3)},
       {"a computer seat's lead while it is drawn",
        PositionBuilder().table(2, kPair, 2).turn(2, 3, "").build()},
       {"a computer seat's first pass while it is drawn",

@@ -23,10 +23,8 @@ json after(int kind, Cards table, int laid_by, int cur_player, int pass_count, s
 }
 
 TEST(EngineStatusLine, WritesTheLinesTheTableShows) {
-  const Cards opening_hand = {"3/1", "3/3",  "4/2",  "5/2",  "6/2",  "7/2", "8/1",
-                              "9/4", "10/3", "11/1", "12/4", "13/2", "14/1"};
   const StatusCase cases[] = {
-      {"human starts the game", fresh_position(4, opening_hand), 0,
+      {"human starts the game", fresh_position(4, kOpeningHand), 0,
        "It's your turn and you have control", ""},
       {"human regains control", after(1, {"7/3"}, 4, 4, 3, "123"), 1,
        "It's your turn and you have control. This was the last card played:",
@@ -50,18 +48,6 @@ TEST(EngineStatusLine, WritesTheLinesTheTableShows) {
   }
 }
 
-// Seat 1 has opened with the pair 3/1 3/3; its move is being drawn.
-json opening_drawn() {
-  json position = fresh_position(1, {"3/1", "3/3", "4/2", "5/2", "6/2", "7/2", "8/1", "9/4", "10/3",
-                                     "11/1", "12/4", "13/2", "14/1"});
-  position["gone"][0][0] = true;
-  position["gone"][0][1] = true;
-  position["pile_count"] = 2;
-  position["table_kind"] = 2;
-  position["table_set"] = {"3/1", "3/3"};
-  return position;
-}
-
 // The states in which the table is drawn inside a computer seat's move, and
 // those of a won game, answered as the table shows them, with the name
 // labels its redraw sets bold and plain.
@@ -73,7 +59,7 @@ TEST(EngineStatusLine, AnswersTheTableDrawnInsideAMoveAndAtTheEndOfAGame) {
     json reply;
   } cases[] = {
       {"computer seat's opening",
-       opening_drawn(),
+       opening_drawn(2, {"3/1", "3/3"}, 3),
        2,
        {{"line1", "Player 1 has control and has played:"},
         {"line2", ""},
