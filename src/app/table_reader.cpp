@@ -186,7 +186,7 @@ bool TableReader::eventFilter(QObject* watched, QEvent* event) {
 void TableReader::before_command() {
   const GameState& s = window_.game().state();
   playing_before_ = s.game_mode == 1;
-  humans_turn_before_ = s.game_mode == 1 && s.players[s.cur_player].is_human;
+  humans_turn_before_ = window_.game().human_to_move();
   human_played_before_ = humans_turn_before_ ? s.players[s.cur_player].num_played : 0;
   pile_before_ = s.pile_count;
 }
@@ -219,7 +219,7 @@ void TableReader::after_command() {
     told += computer_move();
   }
   if (butCont_->accessibleDescription() != told) butCont_->setAccessibleDescription(told);
-  const bool humans_turn = s.game_mode == 1 && s.players[s.cur_player].is_human;
+  const bool humans_turn = window_.game().human_to_move();
   if (humans_turn && !humans_turn_before_) {
     turn_pending_ = true;
     notice_->clear();

@@ -51,12 +51,6 @@ int TfrmMain::hand_slot_to_focus() const {
   return right != 0 ? right : held_slot_from(hand_slot_, -1);
 }
 
-bool TfrmMain::human_to_move() const {
-  const GameState& s = game_.state();
-  return s.game_mode == 1 && s.cur_player >= 1 && s.cur_player <= kSeats &&
-         s.players[s.cur_player].is_human;
-}
-
 // The focus belongs to the hand on the human's turn, to Continue on a
 // computer seat's turn and to Start Play on the title screen.
 QWidget* TfrmMain::focus_home() const {
