@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QToolTip>
 
-#include "app/key_repeats.h"
 #include "app/tfrm_main.h"
 #include "game/table_geometry.h"
 
