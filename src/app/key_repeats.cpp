@@ -22,12 +22,13 @@ bool in_dialog(const QObject* watched) {
   return widget != nullptr && qobject_cast<const QDialog*>(widget->window()) != nullptr;
 }
 
-}  // namespace
-
+// Keys that run a command of the table.
 bool runs_command(int key) {
   return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space ||
          key == Qt::Key_P || key == Qt::Key_C || key == Qt::Key_Escape;
 }
+
+}  // namespace
 
 KeyRepeatFilter::KeyRepeatFilter(QObject* parent) : QObject(parent) {
   clock_.start();
@@ -37,8 +38,7 @@ KeyRepeatFilter::KeyRepeatFilter(QObject* parent) : QObject(parent) {
 // 0); the filter's own clock, read as the event arrives, stands in for it.
 // A release and the press of a repeat arrive together.
 quint64 KeyRepeatFilter::stamp(const QKeyEvent* key) const {
-  return key->timestamp() != 0 ? key->timestamp()
-                               : static_cast<quint64>(clock_.elapsed()) + 1;
+  return key->timestamp() != 0 ? key->timestamp() : static_cast<quint64>(clock_.elapsed()) + 1;
 }
 
 bool KeyRepeatFilter::is_repeat(const QKeyEvent* press) const {

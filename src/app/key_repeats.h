@@ -35,7 +35,4 @@ class KeyRepeatFilter : public QObject {
   QHash<int, quint64> released_;
 };
 
-// Keys that run a command of the table.
-bool runs_command(int key);
-
 }  // namespace quillmoor

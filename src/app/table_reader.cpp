@@ -112,24 +112,28 @@ QList<QObject*> TableReader::children_of(const QObject* container) const {
   }
   const auto* group = qobject_cast<const TableGroup*>(container);
   if (group == nullptr || !shown(group)) return children;
-  if (group->seat() == 0) {
-    for (int i = 1; i <= kMaxSetSize; ++i) add(window_.table_image(i));
-    return children;
-  }
   // A computer seat's cards are face down, and say nothing, unless cheat
   // mode shows them.
-  if (!is_hand(group) && !s.cheat_mode) return children;
-  for (int slot = 1; slot <= kSlots; ++slot)
-    add(window_.card_image(kSlots * (group->seat() - 1) + slot));
+  if (group->seat() != 0 && !is_hand(group) && !s.cheat_mode) return children;
+  for (QWidget* image : images_of(group)) add(image);
   return children;
 }
 
+// The centre's card images, or the seat's by slot, shown or not.
+QList<QWidget*> TableReader::images_of(const TableGroup* group) const {
+  QList<QWidget*> images;
+  if (group->seat() == 0) {
+    for (int i = 1; i <= kMaxSetSize; ++i) images << window_.table_image(i);
+  } else {
+    for (int slot = 1; slot <= kSlots; ++slot)
+      images << window_.card_image(kSlots * (group->seat() - 1) + slot);
+  }
+  return images;
+}
+
 TableGroup* TableReader::group_of(const QObject* image) const {
-  for (int i = 1; i <= kMaxSetSize; ++i)
-    if (window_.table_image(i) == image) return groups_[0];
-  for (int k = 1; k <= kCardImages; ++k)
-    if (window_.card_image(k) == image)
-      return groups_[static_cast<std::size_t>((k - 1) / kSlots + 1)];
+  for (TableGroup* group : groups_)
+    if (images_of(group).contains(image)) return group;
   return nullptr;
 }
 
@@ -152,16 +156,9 @@ QString TableReader::table_name() const {
 QRect TableReader::area_of(const TableGroup* group) const {
   QRect area;
   const QWidget* table = table_area();
-  auto cover = [&](const QWidget* widget) {
-    if (shows(widget, table))
-      area |= QRect(table->mapToGlobal(widget->geometry().topLeft()), widget->size());
-  };
-  if (group->seat() == 0) {
-    for (int i = 1; i <= kMaxSetSize; ++i) cover(window_.table_image(i));
-  } else {
-    for (int slot = 1; slot <= kSlots; ++slot)
-      cover(window_.card_image(kSlots * (group->seat() - 1) + slot));
-  }
+  for (const QWidget* image : images_of(group))
+    if (shows(image, table))
+      area |= QRect(table->mapToGlobal(image->geometry().topLeft()), image->size());
   return area;
 }
 
@@ -186,7 +183,7 @@ bool TableReader::eventFilter(QObject* watched, QEvent* event) {
 void TableReader::before_command() {
   const GameState& s = window_.game().state();
   playing_before_ = s.game_mode == 1;
-  humans_turn_before_ = s.game_mode == 1 && s.players[s.cur_player].is_human;
+  humans_turn_before_ = window_.game().human_to_move();
   human_played_before_ = humans_turn_before_ ? s.players[s.cur_player].num_played : 0;
   pile_before_ = s.pile_count;
 }
@@ -219,7 +216,7 @@ void TableReader::after_command() {
     told += computer_move();
   }
   if (butCont_->accessibleDescription() != told) butCont_->setAccessibleDescription(told);
-  const bool humans_turn = s.game_mode == 1 && s.players[s.cur_player].is_human;
+  const bool humans_turn = window_.game().human_to_move();
   if (humans_turn && !humans_turn_before_) {
     turn_pending_ = true;
     notice_->clear();

@@ -94,6 +94,7 @@ class TableReader : public QObject {
     QString name;
     QString description;
   };
+  QList<QWidget*> images_of(const TableGroup* group) const;
   void tell(QObject* container, Told now);
   QString computer_move() const;
 

@@ -25,8 +25,6 @@ class TableZoom {
   QSize designed_size() const { return designed_; }
 
   qreal zoom() const { return zoom_; }
-  // Where the designed client area's top-left corner lies in the client.
-  QPoint origin() const { return origin_; }
   // The zoom and the centring for a client area of that size; returns true
   // when either changed, and then every control has been placed anew.
   bool fit(QSize client);
@@ -48,16 +46,16 @@ class TableZoom {
   // parent with one.
   QFont font(const QWidget* control) const;
 
+ private:
   // A rectangle of the designed client area in the client's pixels.
   QRect to_client(const QRect& designed) const;
-
- private:
   QRect designed_in_client(const QWidget* control) const;
   void place(QWidget* control) const;
   QFont scaled(const QFont& designed) const;
 
   QSize designed_;
   qreal zoom_ = 1;
+  // Where the designed client area's top-left corner lies in the client.
   QPoint origin_;
   bool rescaling_ = false;
   QHash<QWidget*, QRect> geometry_;

@@ -101,14 +101,13 @@ class TfrmMain : public QMainWindow, public GameDisplay {
   void run_command(Command command) {
     if (command_running_) return;
     command_running_ = true;
-    const bool humans_turn = human_to_move();
+    const bool humans_turn = game_.human_to_move();
     reader_->before_command();
     command();
     command_running_ = false;
     reader_->after_command();
-    place_focus(human_to_move() != humans_turn);
+    place_focus(game_.human_to_move() != humans_turn);
   }
-  bool human_to_move() const;
   bool table_key(QObject* watched, const QKeyEvent* key);
   void press_if_enabled(QPushButton* button);
   void place_focus(bool turn_changed = false);

@@ -6,7 +6,6 @@
 #include <QPushButton>
 #include <QToolTip>
 
-#include "app/key_repeats.h"
 #include "app/tfrm_main.h"
 #include "game/table_geometry.h"
 
@@ -49,12 +48,6 @@ int TfrmMain::held_slot_from(int slot, int step) const {
 int TfrmMain::hand_slot_to_focus() const {
   const int right = held_slot_from(hand_slot_, 1);
   return right != 0 ? right : held_slot_from(hand_slot_, -1);
-}
-
-bool TfrmMain::human_to_move() const {
-  const GameState& s = game_.state();
-  return s.game_mode == 1 && s.cur_player >= 1 && s.cur_player <= kSeats &&
-         s.players[s.cur_player].is_human;
 }
 
 // The focus belongs to the hand on the human's turn, to Continue on a

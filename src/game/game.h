@@ -61,6 +61,8 @@ class Game {
   int next_player() const { return s_.cur_player == kSeats ? 1 : s_.cur_player + 1; }
   int prev_player() const;
   PlayButtons play_buttons() const;
+  // A game is in play and the seat to move is the human's.
+  bool human_to_move() const;
   void update_menus() { display_.update_menus(); }
   void update_playmenu() { display_.update_playmenu(); }
 
@@ -111,7 +113,6 @@ class Game {
   std::string why_refused(int kind, bool control) const;
   std::string why_no_pass() const;
   void refuse(const std::string& message, std::string reason);
-  bool human_to_move() const;
 
   GameState s_;
   // Each seat's record of its computer turns, kept from turn to turn so that
