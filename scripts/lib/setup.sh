@@ -45,10 +45,9 @@ mapfile -t QUILLMOOR_PACKAGES < <(
 # sends X input); the accessibility check reads the program through AT-SPI
 # on a virtual display, with key presses from xdotool, and the screen-reader
 # check plays a round under Orca, speaking through speech-dispatcher into a
-# file; openbox, wmctrl and
-# x11-utils put the window under a window manager and read what it did;
-# clang's libFuzzer fuzzes the engine; GNU parallel runs the split self-play
-# of bench/.
+# file; openbox, wmctrl and x11-utils put the window under a window manager
+# and read what it did; clang's libFuzzer fuzzes the engine; GNU parallel
+# runs the split self-play of bench/.
 QUILLMOOR_TEST_PACKAGES=(
   lintian devscripts desktop-file-utils appstream groff-base mandoc
   libgtest-dev libbenchmark-dev libxtst-dev

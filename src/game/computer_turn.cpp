@@ -42,9 +42,7 @@ AnalysisInputs ComputerTurn::inputs() {
   in.held = game_.hands_.held(seat_);
   in.singles_only = r_.next_has_one && s.table_kind == single && s.pass_count != 3;
   if (!in.singles_only && level() == 3) {
-    for (int i = 1; i <= kSeats; ++i)
-      if (i != seat_ && s.players[i].num_played >= 10 && s.players[seat_].num_played < 8)
-        r_.opponent_near_out = true;
+    r_.opponent_near_out = s.players[seat_].num_played < 8 && other_seat_has_played_more_than(9);
     in.singles_only = r_.opponent_near_out;
   }
   if (!in.singles_only) {
@@ -119,11 +117,9 @@ int ComputerTurn::max_group_value() const {
 // Aces and twos are kept back at the higher levels until the game nears its
 // end; level 3 also lets them go when it holds strong sets to play first.
 HoldHigh ComputerTurn::hold_high_rule() const {
-  const GameState& s = game_.s_;
   const int lvl = level();
-  if (lvl == 1 || s.players[seat_].num_played >= 7) return HoldHigh::never;
-  for (int i = 1; i <= kSeats; ++i)
-    if (i != seat_ && s.players[i].num_played >= 8) return HoldHigh::never;
+  if (lvl == 1 || game_.s_.players[seat_].num_played >= 7 || other_seat_has_played_more_than(7))
+    return HoldHigh::never;
   return lvl == 3 ? HoldHigh::unless_strong : HoldHigh::always;
 }
 

@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "status_lines.h"
 #include "texts.h"
 
 namespace quillmoor {
@@ -54,7 +55,7 @@ std::string hand_words(const GameState& state, int seat) {
 }
 
 std::string table_words(const GameState& state) {
-  if (state.pile_count == 0 || state.table_kind == no_kind) return "Table: empty";
+  if (centre_card_count(state) == 0) return "Table: empty";
   return std::string("Table: ") + (state.table_kind == single ? "single, " : "") +
          set_words(state.table_kind, state.table_set);
 }
@@ -65,7 +66,7 @@ std::string turn_words(const GameState& state) {
     return {};
   std::string words = "Your turn";
   if (state.pass_count == 3) words += ", you have control";
-  if (state.pile_count > 0 && state.table_kind != no_kind)
+  if (centre_card_count(state) > 0)
     words += ". The last set played: " + set_words(state.table_kind, state.table_set);
   return words + ".";
 }

@@ -28,9 +28,12 @@ class GameFixture : public ::testing::Test {
     return 1;
   }
 
-  void click(int seat, std::string_view text) {
-    game.on_card_click(kSlots * (seat - 1) + slot_of(seat, text));
+  // The tag a click on the card's image sends.
+  int tag_of(int seat, std::string_view text) const {
+    return kSlots * (seat - 1) + slot_of(seat, text);
   }
+
+  void click(int seat, std::string_view text) { game.on_card_click(tag_of(seat, text)); }
 
   void select(std::string_view list) {
     for (const TCard& c : cards(list)) click(kHumanSeat, to_text(c));

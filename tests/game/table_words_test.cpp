@@ -102,19 +102,13 @@ TEST_F(RefusalReasons, EveryRefusalSaysWhyInPlainWords) {
     const char* message;
     const char* reason;
   };
+  // The human to beat a single.
+  const PositionSetup on_nine_of_clubs{
+      {"4/1 6/1", "4/2 6/2", "4/3 6/3", "6/4 14/2"}, "9/2", single, 0, "", kHumanSeat};
   const Case cases[] = {
-      {{{"4/1 6/1", "4/2 6/2", "4/3 6/3", "6/4 14/2"}, "9/2", single, 0, "", kHumanSeat},
-       "",
-       "Error encountered!",
-       "No card is picked"},
-      {{{"4/1 6/1", "4/2 6/2", "4/3 6/3", "6/4 14/2"}, "9/2", single, 0, "", kHumanSeat},
-       "6/4",
-       "Error encountered!",
-       "It does not beat the Nine of clubs"},
-      {{{"4/1 6/1", "4/2 6/2", "4/3 6/3", "6/4 14/2"}, "9/2", single, 0, "", kHumanSeat},
-       "6/4 14/2",
-       "Error encountered!",
-       "These cards do not make a set"},
+      {on_nine_of_clubs, "", "Error encountered!", "No card is picked"},
+      {on_nine_of_clubs, "6/4", "Error encountered!", "It does not beat the Nine of clubs"},
+      {on_nine_of_clubs, "6/4 14/2", "Error encountered!", "These cards do not make a set"},
       {{{"4/1 6/1", "4/2 6/2", "4/3 5/3", "6/3 6/4 14/2"}, "9/2", single, 0, "", kHumanSeat},
        "6/3 6/4",
        "Error encountered!",

@@ -241,24 +241,20 @@ TEST_F(TurnFlow, ClicksOnNoHeldCardOfTheSeatToMoveChangeNothing) {
     ADD_FAILURE() << "seat " << seat << " has played nothing";
     return 0;
   };
-  auto held_tag = [&](int seat, std::string_view text) {
-    return kSlots * (seat - 1) + slot_of(seat, text);
-  };
   struct Case {
     const char* what;
-    std::function<int()> tag;  // taken once the position is loaded
+    std::function<int()> tag;       // taken once the position is loaded
     const PositionSetup* position;  // none: a game that has not started
     bool ended = false;
   };
   const Case cases[] = {
       {"a played card of the human's hand", [&] { return first_gone(4); }, &humans_turn},
-      {"a held card of a computer seat", [&] { return held_tag(1, "4/1"); }, &humans_turn},
+      {"a held card of a computer seat", [&] { return tag_of(1, "4/1"); }, &humans_turn},
       {"a played card of a computer seat", [&] { return first_gone(2); }, &humans_turn},
-      {"the human's card on a computer seat's turn", [&] { return held_tag(4, "14/2"); },
+      {"the human's card on a computer seat's turn", [&] { return tag_of(4, "14/2"); },
        &computers_turn},
-      {"a played card on a computer seat's turn", [&] { return first_gone(4); },
-       &computers_turn},
-      {"the human's card after the game ended", [&] { return held_tag(4, "14/2"); }, &humans_turn,
+      {"a played card on a computer seat's turn", [&] { return first_gone(4); }, &computers_turn},
+      {"the human's card after the game ended", [&] { return tag_of(4, "14/2"); }, &humans_turn,
        true},
       {"a card before the first game", [] { return 40; }, nullptr},
       {"tag 0", [] { return 0; }, &humans_turn},

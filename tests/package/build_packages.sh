@@ -2,7 +2,8 @@
 # Builds the Debian packages twice, from two copies of the source tree at
 # different paths with fresh file times, as `dpkg-buildpackage -b -us -uc`
 # in a clone does: SCRATCH/one and SCRATCH/two then hold the packages of
-# each build, and the logs.
+# each build, and the logs. The checks that read the installed files find
+# them in SCRATCH/root, unpacked once from SCRATCH/one's quillmoor package.
 #
 #   build_packages.sh SOURCE_DIR SCRATCH JOBS
 set -euo pipefail
@@ -34,3 +35,4 @@ build() {
 rm -rf "$scratch"
 build one
 build two/deeper
+dpkg-deb --extract "$scratch"/one/quillmoor_*.deb "$scratch/root"

@@ -1,8 +1,9 @@
 # Checks what is ours in the package that build_packages.sh made in
-# SCRATCH/one: its name and version, the dependencies the programs load at
-# run time, its exact file list, its desktop entry (also with
-# desktop-file-validate), its manual pages, the debug symbols of both
-# programs, and that the packaged engine runs. lintian checks the rest.
+# SCRATCH/one and unpacked in SCRATCH/root: its name and version, the
+# dependencies the programs load at run time, its exact file list, its
+# desktop entry (also with desktop-file-validate), its manual pages, the
+# debug symbols of both programs, and that the packaged engine runs.
+# lintian checks the rest.
 function(run)
   execute_process(COMMAND ${ARGN} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
   if(NOT status EQUAL 0)
@@ -62,9 +63,7 @@ set(expected
 foreach(size 16 24 32 48 64 128 256)
   list(APPEND expected usr/share/icons/hicolor/${size}x${size}/apps/${id}.png)
 endforeach()
-set(root ${SCRATCH}/check-root)
-file(REMOVE_RECURSE ${root})
-run(dpkg-deb --extract ${package} ${root})
+set(root ${SCRATCH}/root)
 file(GLOB_RECURSE found RELATIVE ${root} ${root}/*)
 list(SORT found)
 list(SORT expected)
