@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/selfplay_run.h"
+#include "game/block_draws.h"
 #include "game/computer_turn.h"
 #include "game/game.h"
 #include "game/recording_display.h"
@@ -190,9 +191,9 @@ void BM_DrawAndExchange(benchmark::State& state) {
 }
 BENCHMARK(BM_DrawAndExchange);
 
-// The floor of a deal: the shuffle's draws alone, each pair of positions
-// only summed.
-void BM_Draws(benchmark::State& state) {
+// The shuffle's draws alone, each pair of positions only summed, made one
+// at a time, as on a processor without 512-bit vectors.
+void BM_DrawsOneAtATime(benchmark::State& state) {
   SeededRandom random(20261218);
   for (auto _ : state) {
     unsigned sum = 0;
@@ -200,7 +201,25 @@ void BM_Draws(benchmark::State& state) {
     benchmark::DoNotOptimize(sum);
   }
 }
-BENCHMARK(BM_Draws);
+BENCHMARK(BM_DrawsOneAtATime);
+
+// The same draws computed a block at a time, where the processor can; the
+// label says which way this processor drew them.
+void BM_BlockOfDraws(benchmark::State& state) {
+  std::uint64_t generator = 20261218;
+  bool wide = true;
+  for (auto _ : state) {
+    DrawBlock block;
+    BlockDraws draws(generator, block);
+    wide = draws.from_block() && wide;
+    unsigned sum = 0;
+    draw_exchanges(draws, [&sum](std::uint8_t a, std::uint8_t b) { sum += a + b; });
+    generator = draws.state();
+    benchmark::DoNotOptimize(sum);
+  }
+  state.SetLabel(wide ? "a block at a time" : "one at a time");
+}
+BENCHMARK(BM_BlockOfDraws);
 
 // A whole four-seat game: shuffle, deal and every move to the win.
 void BM_SelfPlayGame(benchmark::State& state) {

@@ -2,7 +2,18 @@
 
 #include <chrono>
 
+#include "block_draws.h"
+
 namespace quillmoor {
+
+// BlockDraws::below() is neither virtual nor out of line, so the shuffle's
+// loop holds it.
+[[gnu::flatten]] void SeededRandom::shuffle_positions(DeckPositions& positions) {
+  DrawBlock block;
+  BlockDraws draws(state_, block);
+  quillmoor::shuffle_positions(draws, positions);
+  state_ = draws.state();
+}
 
 void ClockRandom::seed_for_shuffle() {
   using namespace std::chrono;

@@ -12,6 +12,9 @@ namespace quillmoor {
 
 inline constexpr int kExchanges = 500;
 
+// What SplitMix64 adds to its state before each draw.
+inline constexpr std::uint64_t kSplitMixStep = 0x9E3779B97F4A7C15ULL;
+
 // Deck positions counted from 0: entry k names the position whose record the
 // shuffle moves to position k.
 using DeckPositions = std::array<std::uint8_t, kDeckSize>;
@@ -69,11 +72,10 @@ class SeededRandom final : public RandomSource {
   // A seeded sequence runs on across games, so self-play deals differ per game.
   void seed_for_shuffle() override {}
   std::uint32_t below(std::uint32_t bound) override;
-  // The class is final, so here below() is inlined rather than called.
-  void shuffle_positions(DeckPositions& positions) override {
-    quillmoor::shuffle_positions(*this, positions);
-  }
+  // Draws a block of the shuffle at once where the processor can.
+  void shuffle_positions(DeckPositions& positions) override;
   std::uint64_t next();
+  std::uint64_t state() const { return state_; }
 
  private:
   std::uint64_t state_;
@@ -101,7 +103,7 @@ constexpr std::uint64_t mix64(std::uint64_t z) {
 }
 
 inline std::uint64_t SeededRandom::next() {
-  state_ += 0x9E3779B97F4A7C15ULL;
+  state_ += kSplitMixStep;
   return mix64(state_);
 }
 

@@ -1,0 +1,64 @@
+// A seeded shuffle's draws computed a block at a time. SplitMix64's outputs
+// do not hang on each other: draw k is the mix of the seed plus k steps. So a
+// block of them can be mixed eight at a time by the processor's 512-bit
+// vector instructions, and only their use, the redraws and the exchanges,
+// goes one by one.
+#pragma once
+
+#include <array>
+#include <cassert>
+#include <cstdint>
+
+#include "random_source.h"
+
+namespace quillmoor {
+
+// Room for the 1,000 draws of a shuffle and more redraws than a shuffle
+// makes but once in many millions (ten on average).
+inline constexpr int kDrawBlockSize = 1088;
+using DrawBlock = std::array<std::uint8_t, kDrawBlockSize>;
+
+// Writes the first size draws below the deck's size of a generator at state
+// into block, in their order; size is a multiple of 8, at most the block's.
+// False, with the block's contents unspecified, where the processor lacks the
+// vector instructions or a value would be rejected.
+bool fill_draw_block(std::uint64_t state, DrawBlock& block, int size);
+
+// Draws below the deck's size, the only bound a shuffle draws below, taken
+// from a block and past it one at a time: the same draws, in the same order,
+// as a SeededRandom at the same state gives. Kept in a local, its counters
+// stay in registers, where the members of an object that a call has seen
+// would be stored again at every draw.
+class BlockDraws {
+ public:
+  BlockDraws(std::uint64_t state, DrawBlock& block, int size = kDrawBlockSize)
+      : block_(block),
+        start_(state),
+        size_(fill_draw_block(state, block, size) ? size : 0),
+        beyond_(state + static_cast<std::uint64_t>(size_) * kSplitMixStep) {}
+
+  // Whether the block was computed, rather than every draw made one at a time.
+  bool from_block() const { return size_ > 0; }
+
+  std::uint32_t below(std::uint32_t bound) {
+    assert(bound == kDeckSize);
+    if (next_ < size_) return block_[static_cast<std::size_t>(next_++)];
+    ++next_;
+    return beyond_.below(bound);
+  }
+
+  // The generator's state after the draws taken.
+  std::uint64_t state() const {
+    return next_ <= size_ ? start_ + static_cast<std::uint64_t>(next_) * kSplitMixStep
+                          : beyond_.state();
+  }
+
+ private:
+  const DrawBlock& block_;
+  std::uint64_t start_;
+  int size_;
+  int next_ = 0;
+  SeededRandom beyond_;
+};
+
+}  // namespace quillmoor

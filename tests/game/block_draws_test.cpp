@@ -1,0 +1,130 @@
+#include "game/block_draws.h"
+
+#include <gtest/gtest.h>
+
+#include <numeric>
+
+namespace quillmoor {
+namespace {
+
+// Draws every value one at a time through the interface's own shuffle, the
+// way a source that draws no block of its own is shuffled.
+class OneAtATime : public RandomSource {
+ public:
+  explicit OneAtATime(std::uint64_t seed) : inner_(seed) {}
+  void seed_for_shuffle() override {}
+  std::uint32_t below(std::uint32_t bound) override { return inner_.below(bound); }
+  std::uint64_t state() const { return inner_.state(); }
+
+ private:
+  SeededRandom inner_;
+};
+
+DeckPositions unshuffled() {
+  DeckPositions positions;
+  std::iota(positions.begin(), positions.end(), std::uint8_t{0});
+  return positions;
+}
+
+bool processor_has_wide_vectors() {
+  return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq");
+}
+
+// mix64 undone, step by step: a shift-xor by s is undone by xoring the
+// shifts by s, 2s, ... below 64; a multiplication by an odd number by a
+// multiplication by its inverse modulo 2^64.
+std::uint64_t undo_shift_xor(std::uint64_t z, int s) {
+  std::uint64_t x = z;
+  for (int shift = s; shift < 64; shift += s) x ^= z >> shift;
+  return x;
+}
+std::uint64_t inverse_of_odd(std::uint64_t a) {
+  std::uint64_t x = a;  // right to 3 bits; each step doubles them
+  for (int i = 0; i < 5; ++i) x *= 2 - a * x;
+  return x;
+}
+std::uint64_t unmix64(std::uint64_t z) {
+  z = undo_shift_xor(z, 31);
+  z *= inverse_of_odd(0x94D049BB133111EBULL);
+  z = undo_shift_xor(z, 27);
+  z *= inverse_of_odd(0xBF58476D1CE4E5B9ULL);
+  return undo_shift_xor(z, 30);
+}
+
+// The seed whose draw k (from 0) is the largest 64-bit value, which the draw
+// below the deck's size rejects.
+std::uint64_t seed_rejecting_draw(int k) {
+  return unmix64(UINT64_MAX) - static_cast<std::uint64_t>(k + 1) * kSplitMixStep;
+}
+
+TEST(BlockDraws, UnmixUndoesTheMixSoTheRejectingSeedsAreWhatTheySay) {
+  for (std::uint64_t z : {std::uint64_t{0}, std::uint64_t{1}, std::uint64_t{0x0123456789ABCDEF},
+                          std::uint64_t{UINT64_MAX}})
+    EXPECT_EQ(mix64(unmix64(z)), z);
+  SeededRandom random(seed_rejecting_draw(2));
+  random.next();
+  random.next();
+  EXPECT_EQ(random.next(), UINT64_MAX);
+}
+
+// How many values a generator drew, from its seed and its state now.
+std::uint64_t values_drawn(std::uint64_t seed, std::uint64_t state) {
+  return (state - seed) * inverse_of_odd(kSplitMixStep);
+}
+
+// A shuffle from the block, with the block cut short so that redraws run past
+// it, and with draws the block would reject, is the shuffle drawn one at a
+// time: the same positions, and the generator left at the same state.
+TEST(BlockDraws, ShuffleEqualsTheShuffleDrawnOneAtATime) {
+  struct Case {
+    const char* name;
+    std::uint64_t seed;
+    int block_size;
+    bool from_block;  // on a processor with the vector instructions
+    int values_past;  // the shuffle draws more values than this
+  };
+  const Case cases[] = {
+      {"whole block", 20261218, kDrawBlockSize, true, 1000},
+      {"block of the first 1,000 draws, every redraw past it", 20261218, 1000, true, 1000},
+      {"block of 504 draws, half the second table past it", 7, 504, true, 1000},
+      {"empty block", 7, 0, false, 1000},
+      {"rejected draw in the first table", seed_rejecting_draw(3), kDrawBlockSize, false, 1000},
+      {"rejected draw in the second table", seed_rejecting_draw(700), kDrawBlockSize, false,
+       1000},
+      {"rejected last draw of the block", seed_rejecting_draw(kDrawBlockSize - 1),
+       kDrawBlockSize, false, 1000},
+      {"rejected draw past the block", seed_rejecting_draw(1003), 1000, true, 1004},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    DeckPositions expected = unshuffled();
+    OneAtATime twin(c.seed);
+    twin.shuffle_positions(expected);
+    ASSERT_GT(values_drawn(c.seed, twin.state()), static_cast<std::uint64_t>(c.values_past));
+
+    DrawBlock block;
+    BlockDraws draws(c.seed, block, c.block_size);
+    EXPECT_EQ(draws.from_block(), c.from_block && processor_has_wide_vectors());
+    DeckPositions positions = unshuffled();
+    shuffle_positions(draws, positions);
+    EXPECT_EQ(positions, expected);
+    EXPECT_EQ(draws.state(), twin.state());
+  }
+}
+
+// Thousands of shuffles in a row, with every number of redraws they make.
+TEST(BlockDraws, SeededShufflesInARowEqualTheShufflesDrawnOneAtATime) {
+  SeededRandom random(2026);
+  OneAtATime twin(2026);
+  DeckPositions positions = unshuffled();
+  DeckPositions expected = unshuffled();
+  for (int shuffle = 0; shuffle < 3000; ++shuffle) {
+    random.shuffle_positions(positions);
+    twin.shuffle_positions(expected);
+    ASSERT_EQ(positions, expected) << "shuffle " << shuffle;
+    ASSERT_EQ(random.state(), twin.state()) << "shuffle " << shuffle;
+  }
+}
+
+}  // namespace
+}  // namespace quillmoor
