@@ -9,7 +9,9 @@
 namespace quillmoor {
 
 ComputerTurn::ComputerTurn(Game& game, int seat)
-    : game_(game), seat_(seat), r_(game.analyses_[seat]) {
+    : game_(game), seat_(seat), r_(game.analyses_[seat]), most_played_by_others_(0) {
+  for (int i = 1; i <= kSeats; ++i)
+    if (i != seat_) most_played_by_others_ = std::max(most_played_by_others_, game.s_.players[i].num_played);
   r_.chosen_kind = no_kind;
   r_.next_has_one = false;
   r_.opponent_near_out = false;
@@ -95,9 +97,7 @@ int ComputerTurn::level() const {
 }
 
 bool ComputerTurn::other_seat_has_played_more_than(int count) const {
-  for (int i = 1; i <= kSeats; ++i)
-    if (i != seat_ && game_.s_.players[i].num_played > count) return true;
-  return false;
+  return most_played_by_others_ > count;
 }
 
 int ComputerTurn::max_group_value() const {

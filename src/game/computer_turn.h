@@ -73,6 +73,8 @@ class ComputerTurn {
   Game& game_;
   int seat_;
   AnalysisRecord& r_;
+  // The most cards any other seat has played; the turn does not change it.
+  int most_played_by_others_;
   CardBits singles_ = 0;
   // The values the groupings may use this turn, as the cards of those values.
   CardBits groupable_ = 0;
