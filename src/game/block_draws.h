@@ -5,9 +5,11 @@
 // goes one by one.
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <cassert>
 #include <cstdint>
+#include <cstring>
 
 #include "random_source.h"
 
@@ -45,6 +47,18 @@ class BlockDraws {
     if (next_ < size_) return block_[static_cast<std::size_t>(next_++)];
     ++next_;
     return beyond_.below(bound);
+  }
+
+  // The next table.size() draws below the deck's size, in their order.
+  template <std::size_t N>
+  void draw_below_deck(std::array<std::uint8_t, N>& table) {
+    const int in_block = std::clamp(size_ - next_, 0, static_cast<int>(N));
+    if (in_block > 0) {
+      std::memcpy(table.data(), block_.data() + next_, static_cast<std::size_t>(in_block));
+      next_ += in_block;
+    }
+    for (std::size_t i = static_cast<std::size_t>(in_block); i < N; ++i)
+      table[i] = static_cast<std::uint8_t>(below(kDeckSize));
   }
 
   // The generator's state after the draws taken.

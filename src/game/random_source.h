@@ -26,7 +26,11 @@ using DeckPositions = std::array<std::uint8_t, kDeckSize>;
 template <class Source, class Exchange>
 void draw_exchanges(Source& source, Exchange exchange) {
   std::array<std::uint8_t, kExchanges> first;
-  for (auto& a : first) a = static_cast<std::uint8_t>(source.below(kDeckSize));
+  // A source that holds its draws already made may hand the table over at once.
+  if constexpr (requires { source.draw_below_deck(first); })
+    source.draw_below_deck(first);
+  else
+    for (auto& a : first) a = static_cast<std::uint8_t>(source.below(kDeckSize));
   for (const std::uint8_t a : first) {
     std::uint8_t b;
     do {

@@ -87,6 +87,7 @@ TEST(BlockDraws, ShuffleEqualsTheShuffleDrawnOneAtATime) {
       {"whole block", 20261218, kDrawBlockSize, true, 1000},
       {"block of the first 1,000 draws, every redraw past it", 20261218, 1000, true, 1000},
       {"block of 504 draws, half the second table past it", 7, 504, true, 1000},
+      {"block of 248 draws, half the first table past it", 7, 248, true, 1000},
       {"empty block", 7, 0, false, 1000},
       {"rejected draw in the first table", seed_rejecting_draw(3), kDrawBlockSize, false, 1000},
       {"rejected draw in the second table", seed_rejecting_draw(700), kDrawBlockSize, false,
