@@ -140,10 +140,7 @@ GameState read_position(const JsonValue& value, std::string_view name) {
   GameState state;
   const Hands hands = read_hands(member("hands"), field("hands"));
   const GoneFlags gone = read_gone(value, field("gone"));
-  const JsonValue* found_levels = value.find("strategy");
-  const std::array<int, kSeats> levels = found_levels == nullptr
-                                             ? std::array<int, kSeats>{1, 1, 1, 1}
-                                             : read_levels(*found_levels, field("strategy"));
+  const std::array<int, kSeats> levels = read_levels(value.find("strategy"), field("strategy"));
   int gone_total = 0;
   for (int seat = 1; seat <= kSeats; ++seat) {
     TPlayer& player = state.players[seat];

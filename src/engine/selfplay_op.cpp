@@ -31,10 +31,7 @@ void selfplay_op(const JsonValue& request, OpContext& context) {
   const int games = read_int(require_member(request, "games", "games"), "games", 1,
                              context.limits.most_selfplay_games);
   const std::uint64_t seed = read_u64(require_member(request, "seed", "seed"), "seed");
-  const JsonValue* found_levels = request.find("strategy");
-  const std::array<int, kSeats> levels = found_levels == nullptr
-                                             ? std::array<int, kSeats>{1, 1, 1, 1}
-                                             : read_levels(*found_levels, "strategy");
+  const std::array<int, kSeats> levels = read_levels(request.find("strategy"), "strategy");
   const JsonValue* found_first = request.find("first");
   const std::uint64_t first =
       found_first == nullptr ? 0 : read_u64(*found_first, "first", kLastGame);
