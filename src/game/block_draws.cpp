@@ -11,11 +11,11 @@ using LaneBytes = std::uint8_t __attribute__((vector_size(8)));
 
 constexpr std::uint64_t kDeckLimit = UINT64_MAX - UINT64_MAX % kDeckSize;
 
+#define QUILLMOOR_WIDE_VECTORS __attribute__((target("avx512f,avx512dq")))
+
 // x mod 52 as 4 (x div 4 mod 13) + x mod 4, without a division, which has no
 // vector instruction: 2^12, and so 2^24, leaves 1 over a multiple of 13, so
 // the sum of a number's 12-bit (or 24-bit) digits leaves what it leaves.
-#define QUILLMOOR_WIDE_VECTORS __attribute__((target("avx512f,avx512dq")))
-
 QUILLMOOR_WIDE_VECTORS Lanes below_deck(Lanes x) {
   const Lanes quarter = x >> 2;
   Lanes sum = (quarter & 0xFFFFFF) + ((quarter >> 24) & 0xFFFFFF) + (quarter >> 48);

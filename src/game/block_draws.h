@@ -15,8 +15,8 @@
 
 namespace quillmoor {
 
-// Room for the 1,000 draws of a shuffle and more redraws than a shuffle
-// makes but once in many millions (ten on average).
+// Room for the 1,000 draws of a shuffle and 88 redraws, where a shuffle makes
+// ten on average; any past the block are drawn one at a time.
 inline constexpr int kDrawBlockSize = 1088;
 using DrawBlock = std::array<std::uint8_t, kDrawBlockSize>;
 

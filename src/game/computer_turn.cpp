@@ -11,7 +11,8 @@ namespace quillmoor {
 ComputerTurn::ComputerTurn(Game& game, int seat)
     : game_(game), seat_(seat), r_(game.analyses_[seat]), most_played_by_others_(0) {
   for (int i = 1; i <= kSeats; ++i)
-    if (i != seat_) most_played_by_others_ = std::max(most_played_by_others_, game.s_.players[i].num_played);
+    if (i != seat_)
+      most_played_by_others_ = std::max(most_played_by_others_, game.s_.players[i].num_played);
   r_.chosen_kind = no_kind;
   r_.next_has_one = false;
   r_.opponent_near_out = false;

@@ -6,8 +6,8 @@
 
 namespace quillmoor {
 
-// BlockDraws::below() is neither virtual nor out of line, so the shuffle's
-// loop holds it.
+// Flattened, the shuffle is one loop over a local BlockDraws, whose counters
+// then stay in registers.
 [[gnu::flatten]] void SeededRandom::shuffle_positions(DeckPositions& positions) {
   DrawBlock block;
   BlockDraws draws(state_, block);

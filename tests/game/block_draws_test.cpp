@@ -90,10 +90,9 @@ TEST(BlockDraws, ShuffleEqualsTheShuffleDrawnOneAtATime) {
       {"block of 248 draws, half the first table past it", 7, 248, true, 1000},
       {"empty block", 7, 0, false, 1000},
       {"rejected draw in the first table", seed_rejecting_draw(3), kDrawBlockSize, false, 1000},
-      {"rejected draw in the second table", seed_rejecting_draw(700), kDrawBlockSize, false,
-       1000},
-      {"rejected last draw of the block", seed_rejecting_draw(kDrawBlockSize - 1),
-       kDrawBlockSize, false, 1000},
+      {"rejected draw in the second table", seed_rejecting_draw(700), kDrawBlockSize, false, 1000},
+      {"rejected last draw of the block", seed_rejecting_draw(kDrawBlockSize - 1), kDrawBlockSize,
+       false, 1000},
       {"rejected draw past the block", seed_rejecting_draw(1003), 1000, true, 1004},
   };
   for (const Case& c : cases) {
