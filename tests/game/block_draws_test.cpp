@@ -51,10 +51,15 @@ std::uint64_t unmix64(std::uint64_t z) {
   return undo_shift_xor(z, 30);
 }
 
-// The seed whose draw k (from 0) is the largest 64-bit value, which the draw
-// below the deck's size rejects.
+// The seed whose draw k (from 0) is the given 64-bit value.
+std::uint64_t seed_with_draw(std::uint64_t draw, int k) {
+  return unmix64(draw) - static_cast<std::uint64_t>(k + 1) * kSplitMixStep;
+}
+
+// The seed whose draw k is the largest 64-bit value, which the draw below the
+// deck's size rejects.
 std::uint64_t seed_rejecting_draw(int k) {
-  return unmix64(UINT64_MAX) - static_cast<std::uint64_t>(k + 1) * kSplitMixStep;
+  return seed_with_draw(UINT64_MAX, k);
 }
 
 TEST(BlockDraws, UnmixUndoesTheMixSoTheRejectingSeedsAreWhatTheySay) {
@@ -110,6 +115,36 @@ TEST(BlockDraws, ShuffleEqualsTheShuffleDrawnOneAtATime) {
     EXPECT_EQ(positions, expected);
     EXPECT_EQ(draws.state(), twin.state());
   }
+}
+
+// Each value of the block is its draw modulo the deck's size, also for the
+// draws whose digit sums are largest and the last one the rejection rule
+// accepts; the first one it rejects fails the block.
+TEST(BlockDraws, EachValueIsItsDrawModuloTheDeckSize) {
+  if (!processor_has_wide_vectors()) GTEST_SKIP() << "no AVX-512 here: no block is computed";
+  const std::uint64_t limit = UINT64_MAX - UINT64_MAX % kDeckSize;
+  const std::uint64_t draws[] = {
+      0,
+      1,
+      51,
+      52,
+      53,
+      0xFFFFFFFF,
+      0x3FFFFFFFFFFFFFFF,  // a quarter of all ones: every digit at its largest
+      0xFFFFFFFFFFFFFFC3,  // the same, with the top two bits
+      0x3FFFFFFFFFFF3FFF,  // one 12-bit digit short of all ones
+      0x8000000000000000,
+      limit - 1,
+  };
+  for (const std::uint64_t draw : draws) {
+    SCOPED_TRACE(draw);
+    DrawBlock block;
+    ASSERT_TRUE(fill_draw_block(seed_with_draw(draw, 0), block, 8));
+    EXPECT_EQ(block[0], draw % kDeckSize);
+  }
+  DrawBlock block;
+  EXPECT_FALSE(fill_draw_block(seed_with_draw(limit, 5), block, 8));
+  EXPECT_TRUE(fill_draw_block(seed_with_draw(limit, 8), block, 8));
 }
 
 // Thousands of shuffles in a row, with every number of redraws they make.
