@@ -34,8 +34,9 @@ void MoveNotice::announce(const QString& text) {
   QAccessible::updateAccessibility(&shown);
 }
 
-TableReader::TableReader(TfrmMain& window)
-    : QObject(&window), window_(window), notice_(new MoveNotice(this)) {
+TableReader::TableReader(TfrmMain& window, QPushButton* continue_button,
+                         const std::array<QFrame*, 3>& panels)
+    : QObject(&window), window_(window), butCont_(continue_button), notice_(new MoveNotice(this)) {
   notice_->setObjectName(QStringLiteral("move_notice"));
   setObjectName(QStringLiteral("table_reader"));
   static const bool installed = [] {
@@ -49,12 +50,10 @@ TableReader::TableReader(TfrmMain& window)
         seat == 0 ? QStringLiteral("table_group_centre")
                   : QStringLiteral("table_group_%1").arg(seat));
   }
-  butCont_ = window.findChild<QPushButton*>(QStringLiteral("butCont"));
-  const std::array<std::pair<const char*, const char*>, 3> panels = {
-      {{"pnlTitle", "Title"}, {"grpMainMenu", "Main menu"}, {"grpPlayMenu", "Play buttons"}}};
+  const std::array<const char*, 3> panel_names = {"Title", "Main menu", "Play buttons"};
   for (std::size_t i = 0; i < panels.size(); ++i) {
-    panels_[i] = window.findChild<QFrame*>(QLatin1String(panels[i].first));
-    panels_[i]->setAccessibleName(QLatin1String(panels[i].second));
+    panels_[i] = panels[i];
+    panels_[i]->setAccessibleName(QLatin1String(panel_names[i]));
   }
   window.menuBar()->setAccessibleName(QStringLiteral("Menu"));
   for (QMenu* menu : window.menuBar()->findChildren<QMenu*>())

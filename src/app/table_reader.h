@@ -14,6 +14,7 @@
 #include <QString>
 #include <array>
 
+class QFrame;
 class QPushButton;
 class QWidget;
 
@@ -53,7 +54,9 @@ class MoveNotice : public QObject {
 class TableReader : public QObject {
   Q_OBJECT
  public:
-  explicit TableReader(TfrmMain& window);
+  // The panels are the title's, the main menu's and the play buttons', in
+  // that order; Continue is the button whose description tells each move.
+  TableReader(TfrmMain& window, QPushButton* continue_button, const std::array<QFrame*, 3>& panels);
 
   // The reader of the window a widget is on; null when it has none.
   static TableReader* of(const QWidget* widget);

@@ -77,7 +77,7 @@ TfrmMain::TfrmMain(RandomSource& random, Dialogs& dialogs, QWidget* parent)
   create_main_menu_panel();
   create_play_panel();
   create_menu();
-  reader_ = new TableReader(*this);
+  reader_ = new TableReader(*this, butCont_, {pnlTitle_, grpMainMenu_, grpPlayMenu_});
   create_full_screen_key();
   FormCreate();
 }
