@@ -36,7 +36,11 @@ void MoveNotice::announce(const QString& text) {
 
 TableReader::TableReader(TfrmMain& window, QPushButton* continue_button,
                          const std::array<QFrame*, 3>& panels)
-    : QObject(&window), window_(window), butCont_(continue_button), notice_(new MoveNotice(this)) {
+    : QObject(&window),
+      window_(window),
+      butCont_(continue_button),
+      panels_(panels),
+      notice_(new MoveNotice(this)) {
   notice_->setObjectName(QStringLiteral("move_notice"));
   setObjectName(QStringLiteral("table_reader"));
   static const bool installed = [] {
@@ -51,10 +55,8 @@ TableReader::TableReader(TfrmMain& window, QPushButton* continue_button,
                   : QStringLiteral("table_group_%1").arg(seat));
   }
   const std::array<const char*, 3> panel_names = {"Title", "Main menu", "Play buttons"};
-  for (std::size_t i = 0; i < panels.size(); ++i) {
-    panels_[i] = panels[i];
+  for (std::size_t i = 0; i < panels_.size(); ++i)
     panels_[i]->setAccessibleName(QLatin1String(panel_names[i]));
-  }
   window.menuBar()->setAccessibleName(QStringLiteral("Menu"));
   for (QMenu* menu : window.menuBar()->findChildren<QMenu*>())
     menu->setAccessibleName(menu->title().remove(QLatin1Char('&')));

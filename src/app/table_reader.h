@@ -104,7 +104,7 @@ class TableReader : public QObject {
   TfrmMain& window_;
   std::array<TableGroup*, 5> groups_{};  // by seat; [0] is the centre
   QPushButton* butCont_;
-  std::array<QWidget*, 3> panels_{};  // title, main menu, play buttons
+  std::array<QFrame*, 3> panels_;  // title, main menu, play buttons
   MoveNotice* notice_;
   // The card that says the turn, until the focus leaves it; pending from the
   // start of the human's turn until the focus lands in the hand.
