@@ -4,6 +4,8 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QMargins>
+#include <QTimer>
 #include <vector>
 
 #include "app/auto_size_label.h"
@@ -89,6 +91,7 @@ class TfrmMain : public QMainWindow, public GameDisplay {
   void make_control_arrays();
   void update_panels();
   void create_full_screen_key();
+  void create_frame_watch();
   void fit_to_screen();
   void apply_zoom();
   void draw_centre();
@@ -137,11 +140,12 @@ class TfrmMain : public QMainWindow, public GameDisplay {
   QPushButton* butPass_ = nullptr;
   QPushButton* butCont_ = nullptr;
   QAction* mnuOptionsCheat_ = nullptr;
-  // The frame size the outer size was last fitted to; none yet. Once the
-  // window manager has framed the window its least size is fixed: the frame
-  // of a maximised or full-screen window is not the one it opened with.
-  QSize fitted_frame_{-1, -1};
-  bool frame_settled_ = false;
+  // The frame margins and the size the window was last fitted to; none yet.
+  QMargins fitted_margins_{-1, -1, -1, -1};
+  QSize fitted_size_;
+  // Looks at the frame for a while after the window first shows.
+  QTimer frame_watch_;
+  int frame_watch_ticks_left_ = 0;
   bool command_running_ = false;
   // The slot of the human's hand that last had the focus; the hand takes the
   // focus back there, or at the nearest card still held.

@@ -7,6 +7,7 @@
 #include <QResizeEvent>
 #include <QScreen>
 #include <QShowEvent>
+#include <QWindow>
 
 #include "app/tfrm_main.h"
 #include "app/window_placement.h"
@@ -26,12 +27,35 @@ void TfrmMain::toggle_full_screen() {
   setWindowState(windowState() ^ Qt::WindowFullScreen);
 }
 
+// Qt sends no event when the window manager first reports the frame, and
+// under openbox the frame can come without a move of the client area, so the
+// frame is looked at every tenth of a second for five seconds after the
+// window first shows, besides each move and activation.
+constexpr int kFrameWatchInterval = 100;
+constexpr int kFrameWatchTicks = 50;
+
+void TfrmMain::create_frame_watch() {
+  frame_watch_ticks_left_ = kFrameWatchTicks;
+  frame_watch_.setInterval(kFrameWatchInterval);
+  connect(&frame_watch_, &QTimer::timeout, this, [this] {
+    if (--frame_watch_ticks_left_ <= 0) frame_watch_.stop();
+    fit_to_screen();
+  });
+}
+
 // A window manager frames the window only after it is mapped, and the client
-// area then moves inside the frame; the outer size and place are fitted when
-// the window first shows and again when its first frame is known, so a size
-// or place the user gives the window later stays.
+// area then moves inside the frame. While the manager reparents the window
+// the frame margins can be reported in steps, first the frame's size with
+// the client still at its corner, then the client's place in it: a place
+// worked out from the first would put the caption off the screen. So the
+// outer size and place are fitted when the window first shows and again
+// whenever the margins change while the window keeps the size last fitted,
+// in its normal state: a size the user gives the window, or a maximised or
+// full-screen frame, is left alone, and a place the user gives it stays as
+// long as the frame does.
 void TfrmMain::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
+  if (frame_watch_ticks_left_ == kFrameWatchTicks) frame_watch_.start();
   fit_to_screen();
 }
 
@@ -40,8 +64,6 @@ void TfrmMain::moveEvent(QMoveEvent* event) {
   if (isVisible()) fit_to_screen();
 }
 
-// Under openbox a window can be framed without moving its client area, and so
-// without a move event; it is activated once it is framed.
 void TfrmMain::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::ActivationChange && isVisible()) fit_to_screen();
@@ -57,14 +79,16 @@ void TfrmMain::resizeEvent(QResizeEvent* event) {
 // frame is placed at the designed place, or moved just enough to lie within
 // the screen's available area.
 void TfrmMain::fit_to_screen() {
-  if (frame_settled_) return;
-  const QSize frame = frameGeometry().size() - geometry().size();
-  // While the window manager reparents the window Qt can report a frame
-  // smaller than the window; the frame is known at a later event.
-  if (frame.width() < 0 || frame.height() < 0) return;
-  if (frame == fitted_frame_) return;
-  fitted_frame_ = frame;
-  frame_settled_ = !frame.isNull();
+  if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
+  if (fitted_size_.isValid() && size() != fitted_size_) return;
+  // The platform's margins, not the widget's copy of them, which is renewed
+  // only when the window moves.
+  const QMargins margins = windowHandle()->frameMargins();
+  if (margins.left() < 0 || margins.top() < 0 || margins.right() < 0 || margins.bottom() < 0)
+    return;
+  if (margins == fitted_margins_) return;
+  fitted_margins_ = margins;
+  const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
   const QSize menu(0, menuBar()->height());
   const QSize designed = kOuterSize - frame - menu;
   zoom_.set_designed_size(designed);
@@ -72,9 +96,11 @@ void TfrmMain::fit_to_screen() {
   const QRect usable = usable_area(on->availableGeometry(), on->devicePixelRatio());
   const qreal zoom = fitting_zoom(designed, frame + menu, usable.size());
   const QSize least = device_rect({QPoint(), designed}, zoom).size() + menu;
+  const QPoint outer_place = opening_position(kWindowPosition, least + frame, usable);
   setMinimumSize(least);
-  resize(least);
-  move(opening_position(kWindowPosition, least + frame, usable));
+  fitted_size_ = least;
+  // The client area's place, from the same margins the size was fitted to.
+  setGeometry({outer_place + QPoint(margins.left(), margins.top()), least});
   apply_zoom();
 }
 

@@ -34,7 +34,6 @@ sleep 1
 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$program" &
 app=$!
 window=$(xdotool search --sync --onlyvisible --pid "$app" --name '^Quillmoor for Win95$' | head -n 1)
-sleep 1
 
 # client: x y width height of the client window, in device pixels.
 client() {
@@ -63,7 +62,23 @@ settle() {
   done
 }
 maximise() { wmctrl -i -r "$window" -b "$1,maximized_vert,maximized_horz"; settle; }
+# opening: waits, ten seconds at most, until the frame lies wholly on the
+# screen, then until the window stays still; under load the window can fit
+# itself to its frame a while after the manager has framed it.
+opening() {
+  local fx fy fw fh
+  for _ in $(seq 20); do
+    if xprop -id "$window" _NET_FRAME_EXTENTS | grep -q =; then
+      read -r fx fy fw fh <<<"$(frame)"
+      [ "$fx" -ge 0 ] && [ "$fy" -ge 0 ] && [ $((fx + fw)) -le "$screen_w" ] &&
+        [ $((fy + fh)) -le "$screen_h" ] && break
+    fi
+    sleep 0.5
+  done
+  settle
+}
 
+opening
 opened=$(client)
 read -r _ _ opened_w opened_h <<<"$opened"
 designed_least=$(least)
