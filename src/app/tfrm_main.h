@@ -143,6 +143,9 @@ class TfrmMain : public QMainWindow, public GameDisplay {
   // The frame margins and the size the window was last fitted to; none yet.
   QMargins fitted_margins_{-1, -1, -1, -1};
   QSize fitted_size_;
+  // Every size fitted before the last: while the manager frames the window it
+  // can hand one of them back after a later request.
+  std::vector<QSize> earlier_fits_;
   // Looks at the frame for a while after the window first shows.
   QTimer frame_watch_;
   int frame_watch_ticks_left_ = 0;

@@ -8,6 +8,7 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QWindow>
+#include <algorithm>
 
 #include "app/tfrm_main.h"
 #include "app/window_placement.h"
@@ -52,7 +53,9 @@ void TfrmMain::create_frame_watch() {
 // whenever the margins change while the window keeps the size last fitted,
 // in its normal state: a size the user gives the window, or a maximised or
 // full-screen frame, is left alone, and a place the user gives it stays as
-// long as the frame does.
+// long as the frame does. A busy manager can also apply an earlier request
+// after a later one; a size fitted before is asked for again while the frame
+// is watched.
 void TfrmMain::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
   if (frame_watch_ticks_left_ == kFrameWatchTicks) frame_watch_.start();
@@ -80,13 +83,18 @@ void TfrmMain::resizeEvent(QResizeEvent* event) {
 // the screen's available area.
 void TfrmMain::fit_to_screen() {
   if (windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen)) return;
-  if (fitted_size_.isValid() && size() != fitted_size_) return;
-  // The platform's margins, not the widget's copy of them, which is renewed
-  // only when the window moves.
-  const QMargins margins = windowHandle()->frameMargins();
+  // The platform's size and margins, not the widget's copies: the widget
+  // keeps the size it last asked for when the manager hands back an earlier
+  // one, and renews its margins only when the window moves.
+  QWindow* window = windowHandle();
+  const QSize now = window->size();
+  const bool handed_back = frame_watch_.isActive() &&
+      std::find(earlier_fits_.begin(), earlier_fits_.end(), now) != earlier_fits_.end();
+  if (fitted_size_.isValid() && now != fitted_size_ && !handed_back) return;
+  const QMargins margins = window->frameMargins();
   if (margins.left() < 0 || margins.top() < 0 || margins.right() < 0 || margins.bottom() < 0)
     return;
-  if (margins == fitted_margins_) return;
+  if (margins == fitted_margins_ && !handed_back) return;
   fitted_margins_ = margins;
   const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
   const QSize menu(0, menuBar()->height());
@@ -98,9 +106,16 @@ void TfrmMain::fit_to_screen() {
   const QSize least = device_rect({QPoint(), designed}, zoom).size() + menu;
   const QPoint outer_place = opening_position(kWindowPosition, least + frame, usable);
   setMinimumSize(least);
+  if (fitted_size_.isValid() && fitted_size_ != least &&
+      std::find(earlier_fits_.begin(), earlier_fits_.end(), fitted_size_) == earlier_fits_.end())
+    earlier_fits_.push_back(fitted_size_);
   fitted_size_ = least;
   // The client area's place, from the same margins the size was fitted to.
-  setGeometry({outer_place + QPoint(margins.left(), margins.top()), least});
+  // The widget asks nothing of the platform when it believes it is there
+  // already, so a size handed back is asked for again on the window itself.
+  const QRect place(outer_place + QPoint(margins.left(), margins.top()), least);
+  setGeometry(place);
+  if (window->geometry() != place) window->setGeometry(place);
   apply_zoom();
 }
 
