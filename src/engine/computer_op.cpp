@@ -19,10 +19,9 @@ void write_analysis(JsonWriter& out, const AnalysisRecord& record) {
     out.key(kind_name(kind));
     out.begin_array();
     for (int c = 1; c <= record.set_count[kind]; ++c) {
-      out.begin_array();
-      for (int j = 1; j <= set_size(kind); ++j)
-        out.raw(card_json(card_of_code(record.cand_sets[kind][c][j])));
-      out.end_array();
+      CardArrayJson set;
+      for (int j = 1; j <= set_size(kind); ++j) set.add(card_of_code(record.cand_sets[kind][c][j]));
+      out.raw(set.text());
     }
     out.end_array();
   }
@@ -39,9 +38,9 @@ void write_move(JsonWriter& out, const GameState& after, int pile_before) {
     out.key("kind");
     out.integer(after.table_kind);
     out.key("cards");
-    out.begin_array();
-    for (int i = pile_before + 1; i <= after.pile_count; ++i) out.raw(card_json(after.pile[i]));
-    out.end_array();
+    CardArrayJson cards;
+    for (int i = pile_before + 1; i <= after.pile_count; ++i) cards.add(after.pile[i]);
+    out.raw(cards.text());
   }
   out.end_object();
 }

@@ -1,5 +1,7 @@
 #include "position_json.h"
 
+#include <array>
+#include <cstring>
 #include <string>
 
 #include "card_text.h"
@@ -120,9 +122,24 @@ void rebuild_pile(GameState& state, int table_set_size) {
 }
 
 void write_cards(JsonWriter& out, const TCard* first, int n) {
-  out.begin_array();
-  for (int i = 0; i < n; ++i) out.raw(card_json(first[i]));
-  out.end_array();
+  CardArrayJson cards;
+  for (int i = 0; i < n; ++i) cards.add(first[i]);
+  out.raw(cards.text());
+}
+
+// A hand's gone flags as one JSON array, built on the stack.
+void write_flags(JsonWriter& out, const OneBased<bool, kSlots>& flags) {
+  std::array<char, 2 + (kSlots - 1) + kSlots * 5> text;
+  std::size_t size = 0;
+  text[size++] = '[';
+  for (bool flag : flags) {
+    if (size > 1) text[size++] = ',';
+    const std::string_view word = flag ? "true" : "false";
+    std::memcpy(text.data() + size, word.data(), word.size());
+    size += word.size();
+  }
+  text[size++] = ']';
+  out.raw({text.data(), size});
 }
 
 }  // namespace
@@ -188,11 +205,7 @@ void write_position(JsonWriter& out, const GameState& state) {
   out.end_array();
   out.key("gone");
   out.begin_array();
-  for (int seat = 1; seat <= kSeats; ++seat) {
-    out.begin_array();
-    for (bool flag : state.players[seat].gone) out.boolean(flag);
-    out.end_array();
-  }
+  for (int seat = 1; seat <= kSeats; ++seat) write_flags(out, state.players[seat].gone);
   out.end_array();
   out.key("table_set");
   write_cards(out, state.table_set.items.data(),

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+#include <vector>
+
 namespace quillmoor::engine {
 namespace {
 
@@ -26,6 +29,26 @@ TEST(CardText, RefusesTextsThatAreNoCard) {
                                    "3/1/", "a/1",  "3/b",  "100/1", "3-1",  "3\\1", "15/4x"};
   for (const char* text : not_cards)
     EXPECT_FALSE(parse_card(text).has_value()) << '"' << text << '"';
+}
+
+// Empty, one card, and a hand's worth of the longest texts, the most the
+// array holds: each the JSON array of the cards' texts.
+TEST(CardText, ACardArrayIsTheJsonArrayOfTheCardsTexts) {
+  std::vector<TCard> longest;
+  for (int value = 10; longest.size() < kSlots; ++value)
+    for (int suit = 1; suit <= kSuitCount && longest.size() < kSlots; ++suit)
+      longest.push_back(make_card(value, suit));
+  const std::vector<TCard> cases[] = {{}, {make_card(3, 1)}, {make_card(9, 2), make_card(15, 4)},
+                                      longest};
+  for (const std::vector<TCard>& cards : cases) {
+    CardArrayJson array;
+    nlohmann::json expected = nlohmann::json::array();
+    for (const TCard& card : cards) {
+      array.add(card);
+      expected.push_back(card_text(card));
+    }
+    EXPECT_EQ(array.text(), expected.dump());
+  }
 }
 
 }  // namespace
