@@ -61,6 +61,11 @@ std::string_view Answerer::answer_too_long() {
   return reply_.text();
 }
 
+std::string_view Answerer::reply_line() {
+  reply_.end_line();
+  return reply_.text();
+}
+
 void Answerer::answer_read_line(std::string_view line) {
   if (line.size() > kLongestLine) return write_error(line_too_long());
   switch (reader_.read(line)) {
@@ -111,13 +116,17 @@ int serve(std::istream& in, std::ostream& out, std::ostream& err, const RequestL
     const LineRead read = reader.next();
     if (read == LineRead::end) return 0;
     if (read == LineRead::failed) return stream_failure(err, "read error", reader.failure());
-    const std::string_view reply =
-        read == LineRead::line ? answerer.answer(reader.line()) : answerer.answer_too_long();
-    // The stream reports a failed write by its bad bit alone; errno, set by
-    // the write that failed, tells why.
+    if (read == LineRead::line)
+      answerer.answer(reader.line());
+    else
+      answerer.answer_too_long();
+    // The reply and its newline in one write: a long reply goes past the
+    // stream's buffer, and a newline sent after it would cost a second
+    // system call. The stream reports a failed write by its bad bit alone;
+    // errno, set by the write that failed, tells why.
+    const std::string_view reply = answerer.reply_line();
     errno = 0;
     out.write(reply.data(), static_cast<std::streamsize>(reply.size()));
-    out << '\n';
     out.flush();
     if (!out) return stream_failure(err, "write error", errno != 0 ? std::strerror(errno) : "");
   }

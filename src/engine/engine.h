@@ -30,6 +30,10 @@ class Answerer {
   // The reply to a line longer than the longest line, which is not kept.
   std::string_view answer_too_long();
 
+  // The last reply with its newline, as one write puts it on a stream; call
+  // it once after each answer.
+  std::string_view reply_line();
+
  private:
   void answer_read_line(std::string_view line);
   void write_error(const std::string& text);

@@ -41,6 +41,9 @@ class JsonWriter {
     buffer_.append(value ? "true" : "false", value ? 4 : 5);
   }
   void null();
+  // Ends the text with a newline, which separates replies on a stream;
+  // nothing is written after it until the next clear().
+  void end_line() { buffer_ += '\n'; }
   // A value already written as JSON, such as a card's text in quotes.
   void raw(std::string_view json_text) {
     separate();

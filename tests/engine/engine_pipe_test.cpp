@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <nlohmann/json.hpp>
+#include <sstream>
+#include <streambuf>
+#include <string>
+#include <vector>
 
 #include "engine/engine.h"
 #include "engine/request_limits.h"
@@ -240,6 +244,52 @@ TEST(EnginePipe, ALineOfTheLongestLengthIsAnswered) {
   EXPECT_TRUE(json::parse(answer_line(deal_of_length(kLongestLine))).contains("position"));
   EXPECT_EQ(json::parse(answer_line(deal_of_length(kLongestLine + 1))),
             (json{{"error", "request: line longer than 65536 bytes (the longest line)"}}));
+}
+
+// An output stream without a buffer of its own: each write the engine makes
+// reaches it as one piece, as each would reach a file or pipe in one system
+// call.
+class WriteRecorder : public std::streambuf {
+ public:
+  std::vector<std::string> writes;
+
+ protected:
+  std::streamsize xsputn(const char* text, std::streamsize n) override {
+    writes.emplace_back(text, static_cast<std::size_t>(n));
+    return n;
+  }
+  int_type overflow(int_type c) override {
+    if (!traits_type::eq_int_type(c, traits_type::eof()))
+      writes.emplace_back(1, traits_type::to_char_type(c));
+    return traits_type::not_eof(c);
+  }
+};
+
+// Short and long replies alike, an error and the reply to a line past the
+// longest: each is written with its newline at once.
+TEST(EnginePipe, EachReplyReachesTheStreamInOneWriteWithItsNewline) {
+  const std::vector<std::string> lines = {
+      "{\"op\": \"deal_unshuffled\"}",
+      request("computer_turn", pair_on_table()).dump(),
+      "oops",
+      deal_of_length(kLongestLine + 1),
+  };
+  std::string input;
+  for (const std::string& line : lines) input += line + "\n";
+  std::istringstream in(input);
+  WriteRecorder recorder;
+  std::ostream out(&recorder);
+  std::ostringstream err;
+  ASSERT_EQ(serve(in, out, err), 0) << err.str();
+  ASSERT_EQ(recorder.writes.size(), lines.size());
+  for (std::size_t i = 0; i < lines.size(); ++i) {
+    const std::string& written = recorder.writes[i];
+    ASSERT_FALSE(written.empty());
+    EXPECT_EQ(written.back(), '\n') << lines[i].substr(0, 60);
+    EXPECT_EQ(written.substr(0, written.size() - 1), answer_line(lines[i]))
+        << lines[i].substr(0, 60);
+  }
+  EXPECT_GT(recorder.writes[1].size(), 1024u) << "the computer turn's reply is a long one";
 }
 
 TEST(EnginePipe, ExitsQuietlyAtTheEndOfItsInput) {
