@@ -15,9 +15,10 @@
 
 namespace quillmoor::engine {
 
-// The card written as text, or nothing when the text is no card of the deck.
-// Only the plain form is accepted: no signs, spaces or leading zeros.
-std::optional<TCard> parse_card(std::string_view text);
+// The code of the card written as text, or nothing when the text is no card
+// of the deck. Only the plain form is accepted: no signs, spaces or leading
+// zeros.
+std::optional<CardCode> parse_card(std::string_view text);
 
 std::string card_text(const TCard& card);
 

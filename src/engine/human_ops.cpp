@@ -41,8 +41,8 @@ void select_cards(const JsonValue& value, TPlayer& human) {
   read_array(value, "cards");
   const JsonValue* entry = value.first();
   for (std::uint32_t i = 0; i < value.size; ++i, entry = entry->next()) {
-    const TCard card =
-        read_card(*entry, FieldName("cards").with(" entry ", static_cast<int>(i + 1)));
+    const TCard card = card_of_code(
+        read_card(*entry, FieldName("cards").with(" entry ", static_cast<int>(i + 1))));
     int slot = 1;
     while (slot <= kSlots && !same_card(human.cards[slot], card)) ++slot;
     if (slot > kSlots)

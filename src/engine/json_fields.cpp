@@ -80,11 +80,11 @@ bool read_bool(const JsonValue& value, const FieldName& name) {
   return value.flag;
 }
 
-TCard read_card(const JsonValue& value, const FieldName& name) {
-  const std::optional<TCard> card = value.is_string() ? parse_card(value.text) : std::nullopt;
-  if (!card)
+CardCode read_card(const JsonValue& value, const FieldName& name) {
+  const std::optional<CardCode> code = value.is_string() ? parse_card(value.text) : std::nullopt;
+  if (!code)
     fail_quoting(name, "", value, " is no card (a string \"value/suit\", value 3..15, suit 1..4)");
-  return *card;
+  return *code;
 }
 
 const JsonValue& read_array(const JsonValue& value, const FieldName& name, int n) {

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "game/card.h"
+#include "game/card_bits.h"
 #include "game/types.h"
 #include "request_reader.h"
 
@@ -57,7 +58,7 @@ int read_int(const JsonValue& value, const FieldName& name, int lo, int hi);
 std::uint64_t read_u64(const JsonValue& value, const FieldName& name,
                        std::uint64_t hi = UINT64_MAX);
 bool read_bool(const JsonValue& value, const FieldName& name);
-TCard read_card(const JsonValue& value, const FieldName& name);
+CardCode read_card(const JsonValue& value, const FieldName& name);
 // An array of exactly `n` elements (any n when n is negative).
 const JsonValue& read_array(const JsonValue& value, const FieldName& name, int n = -1);
 

@@ -17,31 +17,36 @@ namespace {
 using Hands = OneBased<OneBased<TCard, kSlots>, kSeats>;
 using GoneFlags = OneBased<OneBased<bool, kSlots>, kSeats>;
 
+std::string code_text(int code) {
+  return card_text(card_of_code(code));
+}
+
 // Each hand is 13 distinct cards in ascending card order, and no card is in
-// two hands; together they are then the whole deck.
+// two hands; together they are then the whole deck. The cards are read as
+// codes, which follow the card order, and become records once they pass.
 Hands read_hands(const JsonValue& value, const FieldName& name) {
   read_array(value, name, kSeats);
   Hands hands;
-  OneBased<int, kDeckSize> holder{};  // seat holding each card of the deck, 0 for none yet
+  std::array<int, kDeckSize> holder{};  // seat holding each card, by code; 0 for none yet
   const JsonValue* hand = value.first();
   for (int seat = 1; seat <= kSeats; ++seat, hand = hand->next()) {
     const FieldName seat_name = name.with(" seat ", seat);
     read_array(*hand, seat_name, kSlots);
     const JsonValue* entry = hand->first();
+    int previous = -1;
     for (int slot = 1; slot <= kSlots; ++slot, entry = entry->next()) {
-      const TCard card = read_card(*entry, seat_name.with(" slot ", slot));
-      // The card's place in the unshuffled deck: suit by suit, three to two.
-      const int index = (card.suit - 1) * (kHighestValue - kLowestValue + 1) + card.value - 2;
-      if (holder[index] == seat)
-        throw RequestError(seat_name.text() + ": " + card_text(card) + " twice");
-      if (holder[index] != 0)
-        throw RequestError(name.text() + ": " + card_text(card) + " is in seat " +
-                           std::to_string(holder[index]) + " and seat " + std::to_string(seat));
-      holder[index] = seat;
-      if (slot > 1 && !beats(card, hands[seat][slot - 1]))
-        throw RequestError(seat_name.text() + ": not sorted, " + card_text(card) + " in slot " +
-                           std::to_string(slot) + " after " + card_text(hands[seat][slot - 1]));
-      hands[seat][slot] = card;
+      const CardCode code = read_card(*entry, seat_name.with(" slot ", slot));
+      if (holder[code] == seat)
+        throw RequestError(seat_name.text() + ": " + code_text(code) + " twice");
+      if (holder[code] != 0)
+        throw RequestError(name.text() + ": " + code_text(code) + " is in seat " +
+                           std::to_string(holder[code]) + " and seat " + std::to_string(seat));
+      holder[code] = seat;
+      if (code <= previous)
+        throw RequestError(seat_name.text() + ": not sorted, " + code_text(code) + " in slot " +
+                           std::to_string(slot) + " after " + code_text(previous));
+      previous = code;
+      hands[seat][slot] = card_of_code(code);
     }
   }
   return hands;
@@ -93,7 +98,7 @@ void read_table_set(const JsonValue& value, const FieldName& name, GameState& st
                        std::to_string(n) + ", got " + std::to_string(value.size));
   const JsonValue* entry = value.first();
   for (int i = 1; i <= n; ++i, entry = entry->next()) {
-    const TCard card = read_card(*entry, name.with(" card ", i));
+    const TCard card = card_of_code(read_card(*entry, name.with(" card ", i)));
     for (int j = 1; j < i; ++j)
       if (same_card(state.table_set[j], card))
         throw RequestError(name.text() + ": " + card_text(card) + " twice");

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
 namespace quillmoor::engine {
@@ -12,9 +14,9 @@ TEST(CardText, EveryCardOfTheDeckReadsBackAsItself) {
   for (int suit = 1; suit <= kSuitCount; ++suit)
     for (int value = kLowestValue; value <= kHighestValue; ++value) {
       const TCard card = make_card(value, suit);
-      const std::optional<TCard> read = parse_card(card_text(card));
+      const std::optional<CardCode> read = parse_card(card_text(card));
       ASSERT_TRUE(read.has_value()) << card_text(card);
-      EXPECT_TRUE(same_card(*read, card)) << card_text(card);
+      EXPECT_TRUE(same_card(card_of_code(*read), card)) << card_text(card);
     }
 }
 
@@ -29,6 +31,30 @@ TEST(CardText, RefusesTextsThatAreNoCard) {
                                    "3/1/", "a/1",  "3/b",  "100/1", "3-1",  "3\\1", "15/4x"};
   for (const char* text : not_cards)
     EXPECT_FALSE(parse_card(text).has_value()) << '"' << text << '"';
+}
+
+// Every text of up to four characters drawn from digits, the slash and a few
+// others is a card exactly when it is one of the deck's 52 texts.
+TEST(CardText, OnlyTheDecksOwnTextsAreCards) {
+  std::map<std::string, int> deck;
+  for (int code = 0; code < kDeckSize; ++code) deck[card_text(card_of_code(code))] = code;
+  const std::string alphabet = "0123456789/+a \xB1";
+  std::vector<std::string> texts = {""};
+  for (std::size_t length = 1; length <= 4; ++length) {
+    std::vector<std::string> longer;
+    for (const std::string& text : texts)
+      if (text.size() == length - 1)
+        for (char c : alphabet) longer.push_back(text + c);
+    texts.insert(texts.end(), longer.begin(), longer.end());
+  }
+  for (const std::string& text : texts) {
+    const std::optional<CardCode> read = parse_card(text);
+    const auto in_deck = deck.find(text);
+    ASSERT_EQ(read.has_value(), in_deck != deck.end()) << '"' << text << '"';
+    if (read) {
+      EXPECT_EQ(*read, in_deck->second) << text;
+    }
+  }
 }
 
 // Empty, one card, and a hand's worth of the longest texts, the most the
