@@ -14,9 +14,6 @@ namespace quillmoor::engine {
 
 namespace {
 
-using Hands = OneBased<OneBased<TCard, kSlots>, kSeats>;
-using GoneFlags = OneBased<OneBased<bool, kSlots>, kSeats>;
-
 std::string code_text(int code) {
   return card_text(card_of_code(code));
 }
@@ -24,9 +21,8 @@ std::string code_text(int code) {
 // Each hand is 13 distinct cards in ascending card order, and no card is in
 // two hands; together they are then the whole deck. The cards are read as
 // codes, which follow the card order, and become records once they pass.
-Hands read_hands(const JsonValue& value, const FieldName& name) {
+void read_hands(const JsonValue& value, const FieldName& name, GameState& state) {
   read_array(value, name, kSeats);
-  Hands hands;
   std::array<int, kDeckSize> holder{};  // seat holding each card, by code; 0 for none yet
   const JsonValue* hand = value.first();
   for (int seat = 1; seat <= kSeats; ++seat, hand = hand->next()) {
@@ -46,16 +42,15 @@ Hands read_hands(const JsonValue& value, const FieldName& name) {
         throw RequestError(seat_name.text() + ": not sorted, " + code_text(code) + " in slot " +
                            std::to_string(slot) + " after " + code_text(previous));
       previous = code;
-      hands[seat][slot] = card_of_code(code);
+      state.players[seat].cards[slot] = card_of_code(code);
     }
   }
-  return hands;
 }
 
-GoneFlags read_gone(const JsonValue& object, const FieldName& name) {
-  GoneFlags gone{};
+// No member: nothing is gone.
+void read_gone(const JsonValue& object, const FieldName& name, GameState& state) {
   const JsonValue* found = object.find("gone");
-  if (found == nullptr) return gone;
+  if (found == nullptr) return;
   read_array(*found, name, kSeats);
   const JsonValue* flags = found->first();
   for (int seat = 1; seat <= kSeats; ++seat, flags = flags->next()) {
@@ -63,9 +58,8 @@ GoneFlags read_gone(const JsonValue& object, const FieldName& name) {
     read_array(*flags, seat_name, kSlots);
     const JsonValue* flag = flags->first();
     for (int slot = 1; slot <= kSlots; ++slot, flag = flag->next())
-      gone[seat][slot] = read_bool(*flag, seat_name.with(" slot ", slot));
+      state.players[seat].gone[slot] = read_bool(*flag, seat_name.with(" slot ", slot));
   }
-  return gone;
 }
 
 // "s" from the start of a game until its first play, else the digits of the
@@ -160,14 +154,12 @@ GameState read_position(const JsonValue& value, std::string_view name) {
   };
 
   GameState state;
-  const Hands hands = read_hands(member("hands"), field("hands"));
-  const GoneFlags gone = read_gone(value, field("gone"));
+  read_hands(member("hands"), field("hands"), state);
+  read_gone(value, field("gone"), state);
   const std::array<int, kSeats> levels = read_levels(value.find("strategy"), field("strategy"));
   int gone_total = 0;
   for (int seat = 1; seat <= kSeats; ++seat) {
     TPlayer& player = state.players[seat];
-    player.cards = hands[seat];
-    player.gone = gone[seat];
     player.is_human = seat == kHumanSeat;
     player.strategy = levels[static_cast<std::size_t>(seat - 1)];
     for (bool flag : player.gone) player.num_played += flag ? 1 : 0;
