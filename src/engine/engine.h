@@ -8,6 +8,7 @@
 
 #include "game/recording_display.h"
 #include "json_writer.h"
+#include "ops.h"
 #include "request_limits.h"
 #include "request_reader.h"
 #include "table_status.h"
@@ -43,6 +44,7 @@ class Answerer {
   JsonWriter reply_;
   RecordingDisplay display_;
   TableStatus status_;
+  Dealer dealer_;
 };
 
 // The reply to one line, from an answerer of its own.

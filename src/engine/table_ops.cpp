@@ -12,9 +12,9 @@ namespace {
 
 // The position right after Start Play has dealt: the starter has control and
 // nothing has been played.
-void write_dealt_position(JsonWriter& out, RandomSource& random, bool shuffled) {
-  NullDisplay display;
-  Game game(display, random);
+void write_dealt_position(JsonWriter& out, Dealer& dealer, std::uint64_t seed, bool shuffled) {
+  dealer.random = SeededRandom(seed);
+  Game& game = dealer.game;
   game.init_deck();
   if (shuffled) game.shuffle_deck();
   game.deal_deck();
@@ -58,14 +58,14 @@ void deal_op(const JsonValue& request, OpContext& context) {
   require_known_fields(request, "request", {"op", "seed", "game"});
   const std::uint64_t seed = read_u64(require_member(request, "seed", "seed"), "seed");
   const JsonValue* game = request.find("game");
-  SeededRandom random(game == nullptr ? seed : game_seed(seed, read_u64(*game, "game", kLastGame)));
-  write_dealt_position(context.reply, random, true);
+  write_dealt_position(context.reply, context.dealer,
+                       game == nullptr ? seed : game_seed(seed, read_u64(*game, "game", kLastGame)),
+                       true);
 }
 
 void deal_unshuffled_op(const JsonValue& request, OpContext& context) {
   require_known_fields(request, "request", {"op"});
-  SeededRandom unused(0);
-  write_dealt_position(context.reply, unused, false);
+  write_dealt_position(context.reply, context.dealer, 0, false);
 }
 
 }  // namespace quillmoor::engine

@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/engine.h"
+
 #include "engine_answers.h"
 #include "position_builder.h"
 
@@ -41,6 +46,26 @@ TEST(EngineDeal, TheSeedDecidesTheDeal) {
             first["position"]["hands"]);
   EXPECT_NE(ask(json{{"op", "deal_unshuffled"}})["position"]["hands"], first["position"]["hands"]);
   ask(json{{"op", "deal"}, {"seed", 18446744073709551615ULL}});
+}
+
+// One answerer keeps its dealing game from request to request; whatever came
+// before, a deal is the one a fresh answerer gives.
+TEST(EngineDeal, ADealIsTheSameWhateverTheAnswererAnsweredBefore) {
+  const std::string first_deal = R"({"op": "deal", "seed": 1})";
+  const json dealt = json::parse(answer_line(first_deal))["position"];
+  const std::vector<std::string> lines = {
+      first_deal,
+      R"({"op": "deal_unshuffled"})",
+      R"({"op": "deal", "seed": 2, "game": 5})",
+      request("computer_turn", dealt).dump(),
+      R"({"op": "deal", "seed": -1})",
+      first_deal,
+      R"({"op": "deal_unshuffled"})",
+      R"({"op": "deal", "seed": 3})",
+  };
+  Answerer answerer;
+  for (const std::string& line : lines)
+    EXPECT_EQ(std::string(answerer.answer(line)), answer_line(line)) << line;
 }
 
 }  // namespace
