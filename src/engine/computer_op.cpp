@@ -55,7 +55,8 @@ void computer_turn_op(const JsonValue& request, OpContext& context) {
     throw RequestError(
         "position.cur_player: seat 4 is the human seat; computer turns are for seats 1..3");
 
-  LoadedGame loaded(context.display, position);
+  LoadedGame& loaded = context.loaded;
+  loaded.load(position);
   // The table as the move's last redraw leaves it, which stays on screen
   // while the window waits for Continue. The call holds one reference, which
   // std::function keeps without allocating.

@@ -83,7 +83,7 @@ void Answerer::answer_read_line(std::string_view line) {
       break;
   }
   reply_.clear();
-  OpContext context{reply_, display_, status_, dealer_, limits_};
+  OpContext context{reply_, loaded_, status_, dealer_, limits_};
   try {
     dispatch(reader_.root(), context);
   } catch (const RequestError& error) {

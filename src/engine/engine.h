@@ -16,9 +16,9 @@
 namespace quillmoor::engine {
 
 // Answers lines one after another. It keeps the values of the line, the
-// reply and the game's display from line to line, so that once it has
-// answered the largest requests, answering another allocates nothing (an
-// error's text aside).
+// reply, the game a move is made in with its display, and the game that
+// deals, from line to line, so that once it has answered the largest
+// requests, answering another allocates nothing (an error's text aside).
 class Answerer {
  public:
   explicit Answerer(const RequestLimits& limits = {}) : limits_(limits) {}
@@ -42,7 +42,7 @@ class Answerer {
   RequestLimits limits_;
   RequestReader reader_;
   JsonWriter reply_;
-  RecordingDisplay display_;
+  LoadedGame loaded_;
   TableStatus status_;
   Dealer dealer_;
 };

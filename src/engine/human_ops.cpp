@@ -60,7 +60,8 @@ void human_play_op(const JsonValue& request, OpContext& context) {
   GameState position = read_human_position(request);
   select_cards(require_member(request, "cards", "cards"), position.players[kHumanSeat]);
 
-  LoadedGame loaded(context.display, position);
+  LoadedGame& loaded = context.loaded;
+  loaded.load(position);
   const bool accepted = loaded.game.human_play();
   const GameState& after = loaded.game.state();
   JsonWriter& out = context.reply;
@@ -80,7 +81,8 @@ void human_play_op(const JsonValue& request, OpContext& context) {
 
 void human_pass_op(const JsonValue& request, OpContext& context) {
   require_known_fields(request, "request", {"op", "position"});
-  LoadedGame loaded(context.display, read_human_position(request));
+  LoadedGame& loaded = context.loaded;
+  loaded.load(read_human_position(request));
   const bool allowed = loaded.game.human_pass();
   JsonWriter& out = context.reply;
   out.begin_object();

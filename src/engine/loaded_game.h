@@ -9,16 +9,20 @@
 
 namespace quillmoor::engine {
 
-// The display is the engine's own, kept from request to request so that its
-// record keeps its room; what it recorded before is forgotten here.
+// Kept from request to request: the display's record keeps its room, and no
+// request clears a new game's 8 KB. Each seat's analysis record stays with
+// the inputs it was formed from, and its sets are formed again unless the
+// next position gives the seat the same inputs, from which they would come
+// out the same.
 struct LoadedGame {
-  LoadedGame(RecordingDisplay& shown, const GameState& position) : display(shown) {
+  // The game at the position; what the display recorded before is forgotten.
+  void load(const GameState& position) {
     display.clear();
     display.on_call = nullptr;
     game.load_position(position);
   }
 
-  RecordingDisplay& display;
+  RecordingDisplay display;
   SeededRandom random{0};  // a loaded position is never dealt, so it is never drawn from
   Game game{display, random};
 };

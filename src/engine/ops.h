@@ -8,6 +8,7 @@
 #include "game/random_source.h"
 #include "game/recording_display.h"
 #include "json_writer.h"
+#include "loaded_game.h"
 #include "request_limits.h"
 #include "request_reader.h"
 #include "table_status.h"
@@ -28,7 +29,7 @@ struct Dealer {
 // to request so that answering one allocates nothing.
 struct OpContext {
   JsonWriter& reply;
-  RecordingDisplay& display;  // the display of the game a move is made in
+  LoadedGame& loaded;  // the game a move is made in
   TableStatus& status;        // room for what the table shows
   Dealer& dealer;
   const RequestLimits& limits;

@@ -2,6 +2,9 @@
 // states, and every position the engine writes back, is accepted again.
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "engine/position_json.h"
 #include "engine/request_error.h"
 #include "engine_answers.h"
@@ -56,6 +59,32 @@ void check_self_play(int level, int games) {
     }
   }
   EXPECT_GT(positions, games * 60);
+}
+
+// One answerer keeps its game, and each seat's analysis, from request to
+// request. The computer turns of whole games, answered in order, backwards
+// and each twice in a row, are each the reply a fresh answerer gives.
+TEST(EngineWholeGames, AComputerTurnIsTheSameWhateverTheAnswererAnsweredBefore) {
+  NullDisplay display;
+  SeededRandom random(5);
+  Game game(display, random, GameOptions{0, {1, 2, 3, 2}});
+  std::vector<std::string> lines;
+  for (int g = 1; g <= 3; ++g) {
+    game.start_play();
+    while (game.state().game_mode != 0) {
+      const json to_move = after_continue(position_json(game.state()));
+      if (to_move["cur_player"] != 4)
+        lines.push_back(json{{"op", "computer_turn"}, {"position", to_move}}.dump());
+      game.continue_turn();
+    }
+  }
+  std::vector<std::string> order = lines;
+  order.insert(order.end(), lines.rbegin(), lines.rend());
+  for (const std::string& line : lines) order.insert(order.end(), {line, line});
+  Answerer answerer;
+  for (const std::string& line : order)
+    ASSERT_EQ(std::string(answerer.answer(line)), answer_line(line)) << line;
+  EXPECT_GT(lines.size(), 60u);
 }
 
 TEST(EngineWholeGames, EveryPositionOfSelfPlayAtLevelOneIsAcceptedInBothStates) {
