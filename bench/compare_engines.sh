@@ -10,7 +10,10 @@
 #   bench/compare_engines.sh [base commit, default d3beb26] [rounds, default 5] [games, default 600]
 #
 # CORE (default: the last core) is the core both engines are pinned to;
-# STREAMS (default: all) the streams to run, for example "computer_turn deal".
+# STREAMS (default: all) the streams to run, for example "computer_turn deal";
+# OUTPUT (default: file) where the engine writes its replies: "file", the
+# reply file itself, or "pipe", a pipe to cat, which writes the file on
+# another core, as a program reading the replies would take them.
 # Exits 1 when a reply differs in a member that both engines write.
 set -euo pipefail
 
@@ -18,6 +21,8 @@ base=${1:-d3beb26}
 rounds=${2:-5}
 games=${3:-600}
 core=${CORE:-$(($(nproc) - 1))}
+output=${OUTPUT:-file}
+[ "$output" = file ] || [ "$output" = pipe ] || { echo "OUTPUT is file or pipe, not $output" >&2; exit 2; }
 
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/lib/setup.sh"
@@ -49,11 +54,15 @@ mkdir -p "$streams" "$work/replies"
 echo "request streams of $games games:"
 "$work/current/bin/quillmoor-engine-streams" generate "$streams" "$games" | sed 's/^/  /'
 
-# The wall time of one run in nanoseconds; the replies go to a file.
+# The wall time of one run in nanoseconds; the replies end in a file.
 run() {  # engine, stream, reply file
   local start end
   start=$(date +%s%N)
-  taskset -c "$core" "$1" <"$2" >"$3"
+  if [ "$output" = pipe ]; then
+    taskset -c "$core" "$1" <"$2" | cat >"$3"
+  else
+    taskset -c "$core" "$1" <"$2" >"$3"
+  fi
   end=$(date +%s%N)
   echo $((end - start))
 }
