@@ -77,6 +77,14 @@ void TfrmMain::resizeEvent(QResizeEvent* event) {
   apply_zoom();
 }
 
+namespace {
+
+bool holds(const std::vector<QSize>& sizes, QSize size) {
+  return std::find(sizes.begin(), sizes.end(), size) != sizes.end();
+}
+
+}  // namespace
+
 // The designed outer size, or on a screen too small for it the largest zoom
 // below 1 at which the whole frame and table fit; that is the least size. The
 // frame is placed at the designed place, or moved just enough to lie within
@@ -88,8 +96,7 @@ void TfrmMain::fit_to_screen() {
   // one, and renews its margins only when the window moves.
   QWindow* window = windowHandle();
   const QSize now = window->size();
-  const bool handed_back = frame_watch_.isActive() &&
-      std::find(earlier_fits_.begin(), earlier_fits_.end(), now) != earlier_fits_.end();
+  const bool handed_back = frame_watch_.isActive() && holds(earlier_fits_, now);
   if (fitted_size_.isValid() && now != fitted_size_ && !handed_back) return;
   const QMargins margins = window->frameMargins();
   if (margins.left() < 0 || margins.top() < 0 || margins.right() < 0 || margins.bottom() < 0)
@@ -106,8 +113,7 @@ void TfrmMain::fit_to_screen() {
   const QSize least = device_rect({QPoint(), designed}, zoom).size() + menu;
   const QPoint outer_place = opening_position(kWindowPosition, least + frame, usable);
   setMinimumSize(least);
-  if (fitted_size_.isValid() && fitted_size_ != least &&
-      std::find(earlier_fits_.begin(), earlier_fits_.end(), fitted_size_) == earlier_fits_.end())
+  if (fitted_size_.isValid() && fitted_size_ != least && !holds(earlier_fits_, fitted_size_))
     earlier_fits_.push_back(fitted_size_);
   fitted_size_ = least;
   // The client area's place, from the same margins the size was fitted to.

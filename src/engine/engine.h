@@ -6,7 +6,6 @@
 #include <string>
 #include <string_view>
 
-#include "game/recording_display.h"
 #include "json_writer.h"
 #include "ops.h"
 #include "request_limits.h"

@@ -29,8 +29,8 @@ struct Dealer {
 // to request so that answering one allocates nothing.
 struct OpContext {
   JsonWriter& reply;
-  LoadedGame& loaded;  // the game a move is made in
-  TableStatus& status;        // room for what the table shows
+  LoadedGame& loaded;   // the game a move is made in
+  TableStatus& status;  // room for what the table shows
   Dealer& dealer;
   const RequestLimits& limits;
 };

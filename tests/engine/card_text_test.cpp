@@ -64,8 +64,8 @@ TEST(CardText, ACardArrayIsTheJsonArrayOfTheCardsTexts) {
   for (int value = 10; longest.size() < kSlots; ++value)
     for (int suit = 1; suit <= kSuitCount && longest.size() < kSlots; ++suit)
       longest.push_back(make_card(value, suit));
-  const std::vector<TCard> cases[] = {{}, {make_card(3, 1)}, {make_card(9, 2), make_card(15, 4)},
-                                      longest};
+  const std::vector<TCard> cases[] = {
+      {}, {make_card(3, 1)}, {make_card(9, 2), make_card(15, 4)}, longest};
   for (const std::vector<TCard>& cards : cases) {
     CardArrayJson array;
     nlohmann::json expected = nlohmann::json::array();

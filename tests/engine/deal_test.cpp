@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "engine/engine.h"
-
 #include "engine_answers.h"
 #include "position_builder.h"
 
