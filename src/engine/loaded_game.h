@@ -1,5 +1,6 @@
-// A game set up from a position, with a display that records what the game
-// shows while it answers one request.
+// The engine's games, kept from request to request: one set up from each
+// request's position, with a display that records what the game shows while
+// it answers the request, and one that deals.
 #pragma once
 
 #include <string>
@@ -24,6 +25,16 @@ struct LoadedGame {
 
   RecordingDisplay display;
   SeededRandom random{0};  // a loaded position is never dealt, so it is never drawn from
+  Game game{display, random};
+};
+
+// The game that deals, kept from request to request. It only ever deals, so
+// every field of the position a deal writes is set by the deal itself or
+// stays as the game began, and no deal needs a fresh game, whose 8 KB of
+// state would be cleared first.
+struct Dealer {
+  NullDisplay display;
+  SeededRandom random{0};
   Game game{display, random};
 };
 

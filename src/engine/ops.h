@@ -4,9 +4,6 @@
 // of its reply is dropped.
 #pragma once
 
-#include "game/game.h"
-#include "game/random_source.h"
-#include "game/recording_display.h"
 #include "json_writer.h"
 #include "loaded_game.h"
 #include "request_limits.h"
@@ -14,16 +11,6 @@
 #include "table_status.h"
 
 namespace quillmoor::engine {
-
-// The game that deals, kept from request to request. It only ever deals, so
-// every field of the position a deal writes is set by the deal itself or
-// stays as the game began, and no deal needs a fresh game, whose 8 KB of
-// state would be cleared first.
-struct Dealer {
-  NullDisplay display;
-  SeededRandom random{0};
-  Game game{display, random};
-};
 
 // What a request is answered with besides its own fields, kept from request
 // to request so that answering one allocates nothing.

@@ -1,5 +1,4 @@
 #include "game/game.h"
-#include "game/recording_display.h"
 #include "game/texts.h"
 #include "json_fields.h"
 #include "ops.h"
