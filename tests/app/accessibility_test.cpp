@@ -55,8 +55,10 @@ TEST_F(AccessibilityTest, TheReaderCanPickACardAsAClickDoes) {
 // A reader can name any card image, played or not; only a card the human may
 // pick now offers the pick, and acting on any other changes nothing.
 TEST_F(AccessibilityTest, OnlyACardThatCanBePickedOffersThePick) {
-  const PositionSetup humans_turn{
-      {"4/1 6/1", "4/2 6/2", "4/3 6/3", "4/4 6/4 14/2"}, "9/2", single, 0, "", kHumanSeat};
+  const PositionSetup humans_turn{.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "4/4 6/4 14/2"},
+                                  .table = "9/2",
+                                  .table_kind = single,
+                                  .cur_player = kHumanSeat};
   PositionSetup computers_turn = humans_turn;
   computers_turn.cur_player = 3;
   struct Case {

@@ -45,7 +45,10 @@ TEST_F(CardPicturesTest, HumanCardsShowTheirFacesAndComputerCardsTheirBacks) {
 }
 
 TEST_F(CardPicturesTest, ScreenReaderHearsTheCardsItCanSee) {
-  PositionSetup position{{"3/2", "4/2", "6/2", "7/3 5/1 15/4"}, "3/3", single, 0, "", kHumanSeat};
+  PositionSetup position{.held = {"3/2", "4/2", "6/2", "7/3 5/1 15/4"},
+                         .table = "3/3",
+                         .table_kind = single,
+                         .cur_player = kHumanSeat};
   load(position);
   EXPECT_EQ(accessible_name(card(4, slot_of(4, "7/3"))), "Seven of hearts");
   EXPECT_EQ(accessible_name(card(4, slot_of(4, "5/1"))), "Five of diamonds");
@@ -55,7 +58,10 @@ TEST_F(CardPicturesTest, ScreenReaderHearsTheCardsItCanSee) {
 }
 
 TEST_F(CardPicturesTest, CentreShowsTheFacesOfTheSetOnTheTable) {
-  load({{"3/2", "4/2", "6/2", "5/1"}, "13/1 13/4", pair, 0, "", kHumanSeat});
+  load({.held = {"3/2", "4/2", "6/2", "5/1"},
+        .table = "13/1 13/4",
+        .table_kind = pair,
+        .cur_player = kHumanSeat});
   const TCard pair_cards[] = {make_card(13, 1), make_card(13, 4)};
   for (int i = 1; i <= 2; ++i)
     expect_face(window->table_image(i)->picture(), {53, 75}, pair_cards[i - 1],
@@ -65,15 +71,24 @@ TEST_F(CardPicturesTest, CentreShowsTheFacesOfTheSetOnTheTable) {
 // A new first card blanks the centre before the marks are drawn, so nothing
 // of the set before shows through.
 TEST_F(CardPicturesTest, NewSetInTheCentreReplacesTheMarksOfTheOldOne) {
-  load({{"3/2", "4/2", "6/2", "5/1"}, "10/2", single, 0, "", kHumanSeat});
+  load({.held = {"3/2", "4/2", "6/2", "5/1"},
+        .table = "10/2",
+        .table_kind = single,
+        .cur_player = kHumanSeat});
   expect_face(window->table_image(1)->picture(), {53, 75}, make_card(10, 2), "single");
-  load({{"3/2", "4/2", "6/2", "5/1"}, "9/3 9/4", pair, 0, "", kHumanSeat});
+  load({.held = {"3/2", "4/2", "6/2", "5/1"},
+        .table = "9/3 9/4",
+        .table_kind = pair,
+        .cur_player = kHumanSeat});
   expect_face(window->table_image(1)->picture(), {53, 75}, make_card(9, 3), "pair 1");
   expect_face(window->table_image(2)->picture(), {53, 75}, make_card(9, 4), "pair 2");
 }
 
 TEST_F(CardPicturesTest, CentreIsBlankWhenItsFirstCardChangesAndNothingIsToShow) {
-  load({{"3/2", "4/2", "6/2", "5/1"}, "10/2", single, 0, "", kHumanSeat});
+  load({.held = {"3/2", "4/2", "6/2", "5/1"},
+        .table = "10/2",
+        .table_kind = single,
+        .cur_player = kHumanSeat});
   GameState next = state();
   next.sel[1] = make_card(11, 2);
   next.pile_count = 0;
@@ -119,7 +134,12 @@ TEST_F(CardPicturesTest, CheatModeTurnsTheComputerHandsFaceUpAndBack) {
 
 TEST_F(CardPicturesTest, CheatModeKeepsItsSettingIntoTheNextGame) {
   toggle_cheat_mode();
-  load({{"3/2", "4/2", "6/2", "5/2"}, "3/3", single, 3, "", kHumanSeat}, true);
+  load({.held = {"3/2", "4/2", "6/2", "5/2"},
+        .table = "3/3",
+        .table_kind = single,
+        .pass_count = 3,
+        .cur_player = kHumanSeat},
+       true);
   click_card(slot_of(kHumanSeat, "5/2"));
   click(button("butPlay"));
   ASSERT_EQ(state().game_mode, 0);

@@ -60,8 +60,8 @@ void expect_focus_shown(const TfrmMain& window, const char* after) {
     button->clearFocus();
     const QImage without = button->grab().toImage();
     button->setFocus(Qt::OtherFocusReason);
-    EXPECT_TRUE(with_focus != without) << after << ": no focus frame on "
-                                   << button->objectName().toStdString();
+    EXPECT_TRUE(with_focus != without)
+        << after << ": no focus frame on " << button->objectName().toStdString();
     EXPECT_FALSE(mark->isVisible()) << after;
   } else {
     EXPECT_TRUE(mark->isVisible()) << after;
@@ -80,7 +80,11 @@ TEST_F(FocusTest, TheFocusShowsFromTheFirstMomentAndAfterEveryCommand) {
     expect_focus_shown(*window, "Continue");
   }
   ASSERT_EQ(state().cur_player, kHumanSeat);
-  load({{"3/2", "4/2", "6/2", "5/2"}, "3/3", single, 3, "", kHumanSeat});
+  load({.held = {"3/2", "4/2", "6/2", "5/2"},
+        .table = "3/3",
+        .table_kind = single,
+        .pass_count = 3,
+        .cur_player = kHumanSeat});
   click_card(slot_of(kHumanSeat, "5/2"));
   expect_focus_shown(*window, "a card picked");
   click(button("butPlay"));
@@ -158,7 +162,11 @@ TEST_F(FocusTest, TheHandKeepsTheFocusOnARefusedPlay) {
 
 TEST_F(FocusTest, TheTitleScreenTakesTheFocusBackAfterTheLastCard) {
   start_game_opened_by(kHumanSeat);
-  load({{"3/2", "4/2", "6/2", "5/2"}, "3/3", single, 3, "", kHumanSeat});
+  load({.held = {"3/2", "4/2", "6/2", "5/2"},
+        .table = "3/3",
+        .table_kind = single,
+        .pass_count = 3,
+        .cur_player = kHumanSeat});
   press(Qt::Key_Home);
   press(Qt::Key_Space);
   press(Qt::Key_Enter);
@@ -174,7 +182,10 @@ TEST_F(FocusTest, InputWhileAMessageBoxIsOpenRunsNoSecondCommand) {
   start_game_opened_by(kHumanSeat);
   // Seat 1 holds one card that the human's highest card beats: the human may
   // neither pass nor lay any single but the highest.
-  load({{"4/2", "5/2 6/2", "7/2 8/2", "5/3 9/2 10/2"}, "5/1", single, 0, "", kHumanSeat});
+  load({.held = {"4/2", "5/2 6/2", "7/2 8/2", "5/3 9/2 10/2"},
+        .table = "5/1",
+        .table_kind = single,
+        .cur_player = kHumanSeat});
   int boxes_at_injection = 0;
   Moment in_box{};
   dialogs.while_open = [&] {
@@ -215,7 +226,11 @@ TEST_F(FocusTest, InputWhileAMessageBoxIsOpenRunsNoSecondCommand) {
 // arrives then must not deal at once, unseen behind the box.
 TEST_F(FocusTest, StartPlayInsideTheWinnersBoxIsIgnored) {
   start_game_opened_by(kHumanSeat);
-  load({{"3/2", "4/2", "6/2", "5/2"}, "3/3", single, 3, "", kHumanSeat});
+  load({.held = {"3/2", "4/2", "6/2", "5/2"},
+        .table = "3/3",
+        .table_kind = single,
+        .pass_count = 3,
+        .cur_player = kHumanSeat});
   dialogs.while_open = [&] {
     press(Qt::Key_Space);
     window->butStartPlayClick();
@@ -231,7 +246,10 @@ TEST_F(FocusTest, StartPlayInsideTheWinnersBoxIsIgnored) {
 // last game's seat to move is not left bold beside the new one.
 TEST_F(FocusTest, ANewGameShowsOnlyTheSeatToMoveInBold) {
   start_game_opened_by(kHumanSeat);
-  load({{"4/1 6/1", "4/2 6/2", "4/3 6/3", "4/4 6/4"}, "9/2", single, 0, "", 2});
+  load({.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "4/4 6/4"},
+        .table = "9/2",
+        .table_kind = single,
+        .cur_player = 2});
   ASSERT_TRUE(window->name_label(2)->font().bold());
   GameState ended = state();
   ended.game_mode = 0;

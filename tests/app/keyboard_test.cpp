@@ -44,7 +44,12 @@ TEST_F(KeyboardTest, TabMovesBetweenTheHandAndTheEnabledPlayButtons) {
   EXPECT_EQ(focused(), button("butPlay"));
 
   // With Pass enabled the ring is the hand, Play and Pass.
-  load({{"4/1 6/1", "4/2 6/2", "4/3 6/3", "4/4 6/4"}, "9/2", single, 1, "3", kHumanSeat});
+  load({.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "4/4 6/4"},
+        .table = "9/2",
+        .table_kind = single,
+        .pass_count = 1,
+        .pass_log = "3",
+        .cur_player = kHumanSeat});
   ASSERT_EQ(focused(), button("butPlay"));
   press(Qt::Key_Tab);
   EXPECT_EQ(focused(), button("butPass"));
@@ -58,7 +63,12 @@ TEST_F(KeyboardTest, TabMovesBetweenTheHandAndTheEnabledPlayButtons) {
 
 TEST_F(KeyboardTest, ArrowsHomeAndEndMoveOverTheCardsStillHeld) {
   start_game_opened_by(kHumanSeat);
-  load({{"4/1 6/1", "4/2 6/2", "4/3 6/3", "5/4 9/4 12/4"}, "3/3", single, 1, "3", kHumanSeat});
+  load({.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "5/4 9/4 12/4"},
+        .table = "3/3",
+        .table_kind = single,
+        .pass_count = 1,
+        .pass_log = "3",
+        .cur_player = kHumanSeat});
   const int low = slot_of(kHumanSeat, "5/4");
   const int mid = slot_of(kHumanSeat, "9/4");
   const int high = slot_of(kHumanSeat, "12/4");
@@ -177,7 +187,12 @@ TEST_F(KeyboardTest, PAndCPressPassAndContinueOnlyWhenEnabled) {
   EXPECT_EQ(state().pass_count, 3);
   EXPECT_TRUE(dialogs.messages.empty()) << "a disabled Pass says nothing";
 
-  load({{"4/1 6/1", "4/2 6/2", "4/3 6/3", "4/4 6/4"}, "9/2", single, 1, "3", kHumanSeat});
+  load({.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "4/4 6/4"},
+        .table = "9/2",
+        .table_kind = single,
+        .pass_count = 1,
+        .pass_log = "3",
+        .cur_player = kHumanSeat});
   press(Qt::Key_P);
   ASSERT_EQ(state().pass_log.substr(0, 2), "34");
   const int seat = state().cur_player;

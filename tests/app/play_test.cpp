@@ -83,7 +83,10 @@ TEST_F(PlayTest, RefusedPlayShowsItsMessageAndLowersTheSelection) {
 
 TEST_F(PlayTest, RefusedPassSaysSo) {
   // Seat 1 is down to one card that the human's highest card beats.
-  load({{"4/2", "5/2 6/2", "7/2 8/2", "9/2 10/2"}, "5/1", single, 0, "", kHumanSeat});
+  load({.held = {"4/2", "5/2 6/2", "7/2 8/2", "9/2 10/2"},
+        .table = "5/1",
+        .table_kind = single,
+        .cur_player = kHumanSeat});
   ASSERT_TRUE(button("butPass")->isEnabled());
   click_card(slot_of(kHumanSeat, "9/2"));
   click(button("butPass"));
@@ -107,7 +110,11 @@ TEST_F(PlayTest, AcceptedPlayHandsTheTurnOnAndShowsTheSetInTheCentre) {
 }
 
 TEST_F(PlayTest, LastCardEndsTheGameOnTheTitleScreen) {
-  load({{"3/2", "4/2", "6/2", "5/2"}, "3/3", single, 3, "", kHumanSeat});
+  load({.held = {"3/2", "4/2", "6/2", "5/2"},
+        .table = "3/3",
+        .table_kind = single,
+        .pass_count = 3,
+        .cur_player = kHumanSeat});
   click_card(slot_of(kHumanSeat, "5/2"));
   click(button("butPlay"));
   ASSERT_FALSE(dialogs.messages.empty());

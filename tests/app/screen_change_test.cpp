@@ -19,7 +19,10 @@ class ScreenChangeTest : public WindowTest {
     WindowTest::SetUp();
     start_game_opened_by(kHumanSeat);
     // A pair on the table, so the centre shows marks drawn onto its blank.
-    load({{"3/2 4/2", "4/3 6/2", "6/3 7/3", "7/1 5/1 15/4"}, "13/1 13/4", pair, 0, "", 4});
+    load({.held = {"3/2 4/2", "4/3 6/2", "6/3 7/3", "7/1 5/1 15/4"},
+          .table = "13/1 13/4",
+          .table_kind = pair,
+          .cur_player = 4});
     ASSERT_EQ(window->devicePixelRatio(), 1) << "the window opens on the screen of ratio 1";
   }
 

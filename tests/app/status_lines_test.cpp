@@ -34,35 +34,70 @@ TEST_F(StatusLinesTest, EveryLineOfTheTable) {
   const char* human = "9/2 10/2 11/2";
   const StatusCase cases[] = {
       {"human in control after three passes on its single",
-       {{hands_a, hands_b, hands_c, human}, "12/2", single, 3, "123", kHumanSeat},
+       {.held = {hands_a, hands_b, hands_c, human},
+        .table = "12/2",
+        .table_kind = single,
+        .pass_count = 3,
+        .pass_log = "123",
+        .cur_player = kHumanSeat},
        "It's your turn and you have control. This was the last card played:",
        "Player 1 passed; Player 2 passed; Player 3 passed"},
       {"human to beat a pair after one pass",
-       {{hands_a, hands_b, hands_c, human}, "12/1 12/3", pair, 1, "3", kHumanSeat},
+       {.held = {hands_a, hands_b, hands_c, human},
+        .table = "12/1 12/3",
+        .table_kind = pair,
+        .pass_count = 1,
+        .pass_log = "3",
+        .cur_player = kHumanSeat},
        "It's your turn. This was the last set of cards played:",
        "Player 3 passed"},
       {"human to beat a single just laid",
-       {{hands_a, hands_b, hands_c, human}, "12/1", single, 0, "", kHumanSeat},
+       {.held = {hands_a, hands_b, hands_c, human},
+        .table = "12/1",
+        .table_kind = single,
+        .cur_player = kHumanSeat},
        "It's your turn. This was the last card played:",
        ""},
       {"computer has just passed on a pair",
-       {{hands_a, hands_b, hands_c, human}, "12/1 12/3", pair, 2, "12", 2},
+       {.held = {hands_a, hands_b, hands_c, human},
+        .table = "12/1 12/3",
+        .table_kind = pair,
+        .pass_count = 2,
+        .pass_log = "12",
+        .cur_player = 2},
        "This was the last set of cards played:",
        "Player 1 passed; Player 2 passed"},
       {"computer has just passed on a single",
-       {{hands_a, hands_b, hands_c, human}, "12/1", single, 1, "1", 1},
+       {.held = {hands_a, hands_b, hands_c, human},
+        .table = "12/1",
+        .table_kind = single,
+        .pass_count = 1,
+        .pass_log = "1",
+        .cur_player = 1},
        "This was the last card played:",
        "Player 1 passed"},
       {"computer laid a set having control",
-       {{hands_a, hands_b, hands_c, human}, "12/1 12/3", pair, 3, "", 3},
+       {.held = {hands_a, hands_b, hands_c, human},
+        .table = "12/1 12/3",
+        .table_kind = pair,
+        .pass_count = 3,
+        .cur_player = 3},
        "Player 3 has control and has played:",
        ""},
       {"computer laid a set on another",
-       {{hands_a, hands_b, hands_c, human}, "12/1", single, 0, "", 1},
+       {.held = {hands_a, hands_b, hands_c, human},
+        .table = "12/1",
+        .table_kind = single,
+        .cur_player = 1},
        "Player 1 has played:",
        ""},
       {"passes listed in the order they were made",
-       {{hands_a, hands_b, hands_c, human}, "12/1", single, 3, "412", 2},
+       {.held = {hands_a, hands_b, hands_c, human},
+        .table = "12/1",
+        .table_kind = single,
+        .pass_count = 3,
+        .pass_log = "412",
+        .cur_player = 2},
        "This was the last card played:",
        "Player 4 passed; Player 1 passed; Player 2 passed"},
   };
@@ -75,7 +110,10 @@ TEST_F(StatusLinesTest, EveryLineOfTheTable) {
 }
 
 TEST_F(StatusLinesTest, BoldNameFollowsTheTurn) {
-  PositionSetup position{{"3/2 4/2", "5/2 6/2", "7/2 8/2", "9/2 10/2"}, "12/1", single, 0, "", 4};
+  PositionSetup position{.held = {"3/2 4/2", "5/2 6/2", "7/2 8/2", "9/2 10/2"},
+                         .table = "12/1",
+                         .table_kind = single,
+                         .cur_player = 4};
   load(position);
   EXPECT_TRUE(window->name_label(4)->font().bold());
   EXPECT_FALSE(window->name_label(3)->font().bold());
@@ -91,7 +129,12 @@ TEST_F(StatusLinesTest, BoldNameFollowsTheTurn) {
 }
 
 TEST_F(StatusLinesTest, InformationLinesThreeAndFourAreNeverWritten) {
-  load({{"3/2", "4/2", "6/2", "5/1"}, "12/1", single, 1, "3", kHumanSeat});
+  load({.held = {"3/2", "4/2", "6/2", "5/1"},
+        .table = "12/1",
+        .table_kind = single,
+        .pass_count = 1,
+        .pass_log = "3",
+        .cur_player = kHumanSeat});
   EXPECT_EQ(window->info_label(3)->text(), "");
   EXPECT_EQ(window->info_label(4)->text(), "");
 }

@@ -50,7 +50,11 @@ TEST_F(TableLayoutTest, LabelsAndPlayPanelLieAboveTheirStrips) {
 }
 
 TEST_F(TableLayoutTest, NextGamePlacesTheInformationLinesByTheirTextHeight) {
-  load({{"3/2", "4/2", "6/2", "5/2"}, "3/3", single, 3, "", kHumanSeat});
+  load({.held = {"3/2", "4/2", "6/2", "5/2"},
+        .table = "3/3",
+        .table_kind = single,
+        .pass_count = 3,
+        .cur_player = kHumanSeat});
   click_card(slot_of(kHumanSeat, "5/2"));
   click(button("butPlay"));
   ASSERT_EQ(state().game_mode, 0);
@@ -101,15 +105,13 @@ TEST_F(TableLayoutTest, ClickInACardsVisibleBandReachesThatCard) {
 
 TEST_F(TableLayoutTest, PlayedCardsAreHiddenAndTheRestCloseUp) {
   // Seat 4 keeps ten cards: its three lowest are gone.
-  load({{"3/2 4/2 5/2 6/2 7/2 8/2 9/2 10/2 11/2 12/2 13/2 14/2 15/2",
-         "3/3 4/3 5/3 6/3 7/3 8/3 9/3 10/3 11/3 12/3 13/3 14/3 15/3",
-         "3/4 4/4 5/4 6/4 7/4 8/4 9/4 10/4 11/4 12/4 13/4 14/4 15/4",
-         "6/1 7/1 8/1 9/1 10/1 11/1 12/1 13/1 14/1 15/1"},
-        "5/1",
-        single,
-        0,
-        "",
-        kHumanSeat});
+  load({.held = {"3/2 4/2 5/2 6/2 7/2 8/2 9/2 10/2 11/2 12/2 13/2 14/2 15/2",
+                 "3/3 4/3 5/3 6/3 7/3 8/3 9/3 10/3 11/3 12/3 13/3 14/3 15/3",
+                 "3/4 4/4 5/4 6/4 7/4 8/4 9/4 10/4 11/4 12/4 13/4 14/4 15/4",
+                 "6/1 7/1 8/1 9/1 10/1 11/1 12/1 13/1 14/1 15/1"},
+        .table = "5/1",
+        .table_kind = single,
+        .cur_player = kHumanSeat});
   for (int j = 1; j <= 3; ++j) {
     EXPECT_FALSE(card(4, j)->isVisible()) << j;
     EXPECT_EQ(card(4, j)->geometry(), QRect(-1000, -1000, 0, 0)) << j;
@@ -121,13 +123,11 @@ TEST_F(TableLayoutTest, PlayedCardsAreHiddenAndTheRestCloseUp) {
 }
 
 TEST_F(TableLayoutTest, HandWithEveryCardGoneIsParked) {
-  load({{"3/2 4/2 5/2 6/2 7/2 8/2 9/2 10/2 11/2 12/2 13/2 14/2 15/2", "",
-         "3/4 4/4 5/4 6/4 7/4 8/4 9/4 10/4 11/4 12/4 13/4 14/4 15/4", "3/3 4/3"},
-        "5/1",
-        single,
-        0,
-        "",
-        kHumanSeat});
+  load({.held = {"3/2 4/2 5/2 6/2 7/2 8/2 9/2 10/2 11/2 12/2 13/2 14/2 15/2", "",
+                 "3/4 4/4 5/4 6/4 7/4 8/4 9/4 10/4 11/4 12/4 13/4 14/4 15/4", "3/3 4/3"},
+        .table = "5/1",
+        .table_kind = single,
+        .cur_player = kHumanSeat});
   for (int j = 1; j <= 13; ++j) {
     EXPECT_EQ(card(2, j)->geometry(), QRect(-1000, -1000, 0, 0)) << j;
     EXPECT_FALSE(card(2, j)->isVisible()) << j;
@@ -153,7 +153,10 @@ TEST_F(TableLayoutTest, CentreShowsOneImagePerCardOfTheKindOnTheTable) {
       {straight_flush, "5/1 6/1 7/1 8/1 9/1", 5},
   };
   for (const CentreCase& c : cases) {
-    load({{"12/2", "12/3", "12/4", "3/1 4/1 10/1 12/1"}, c.set, c.kind, 0, "", kHumanSeat});
+    load({.held = {"12/2", "12/3", "12/4", "3/1 4/1 10/1 12/1"},
+          .table = c.set,
+          .table_kind = c.kind,
+          .cur_player = kHumanSeat});
     for (int i = 1; i <= 5; ++i) {
       if (i <= c.shown) {
         EXPECT_EQ(centre(i), QRect(85 + 28 * (i - 1), 183, 53, 75)) << c.kind << " " << i;

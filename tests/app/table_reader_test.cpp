@@ -85,7 +85,12 @@ TEST_F(TableReaderTest, TheTitleScreenOffersOnlyItsShownNamedControls) {
 
 TEST_F(TableReaderTest, AKnownTableReadsSeatsCentreAndHandInOrder) {
   start_game_opened_by(kHumanSeat);
-  load({{"4/1 5/1 11/1", "4/2 6/2", "4/3", "7/3 10/4 12/4"}, "9/1 9/3", pair, 1, "3", kHumanSeat});
+  load({.held = {"4/1 5/1 11/1", "4/2 6/2", "4/3", "7/3 10/4 12/4"},
+        .table = "9/1 9/3",
+        .table_kind = pair,
+        .pass_count = 1,
+        .pass_log = "3",
+        .cur_player = kHumanSeat});
   EXPECT_EQ(name(table()), "Card table");
   EXPECT_EQ(children(table()),
             (std::vector<Node>{
@@ -117,7 +122,12 @@ TEST_F(TableReaderTest, AKnownTableReadsSeatsCentreAndHandInOrder) {
   expect_all_shown_and_named(table(), seen);
 
   // In cheat mode the seats' cards are named inside their groups.
-  load({{"4/1 5/1 11/1", "4/2 6/2", "4/3", "7/3 10/4 12/4"}, "9/1 9/3", pair, 1, "3", kHumanSeat},
+  load({.held = {"4/1 5/1 11/1", "4/2 6/2", "4/3", "7/3 10/4 12/4"},
+        .table = "9/1 9/3",
+        .table_kind = pair,
+        .pass_count = 1,
+        .pass_log = "3",
+        .cur_player = kHumanSeat},
        true);
   EXPECT_EQ(children(part("Player 1, 3 cards")),
             (std::vector<Node>{{QAccessible::Graphic, "Four of diamonds"},
@@ -167,7 +177,10 @@ TEST_F(TableReaderTest, APickedCardSaysSoWheneverItHasTheFocus) {
 // human did when the command was the human's.
 TEST_F(TableReaderTest, ContinueTellsEachComputerMove) {
   start_game_opened_by(kHumanSeat);
-  load({{"4/1 5/1 11/1", "4/2 6/2", "4/3 6/3", "7/3 10/4 12/4"}, "9/3", single, 0, "", kHumanSeat});
+  load({.held = {"4/1 5/1 11/1", "4/2 6/2", "4/3 6/3", "7/3 10/4 12/4"},
+        .table = "9/3",
+        .table_kind = single,
+        .cur_player = kHumanSeat});
   click_card(slot_of(kHumanSeat, "10/4"));
   press(Qt::Key_Return);
   ASSERT_EQ(focused(), button("butCont"));
@@ -194,12 +207,10 @@ TEST_F(TableReaderTest, ContinueTellsEachComputerMove) {
   EXPECT_EQ(continue_says(), "You passed. Player 1 has control and has played: Four of diamonds");
 
   // A pair laid on the human's pair.
-  load({{"4/1 4/3 12/1 12/3", "4/2 6/2", "5/3 6/3", "10/1 10/4 13/4"},
-        "9/1 9/3",
-        pair,
-        0,
-        "",
-        kHumanSeat});
+  load({.held = {"4/1 4/3 12/1 12/3", "4/2 6/2", "5/3 6/3", "10/1 10/4 13/4"},
+        .table = "9/1 9/3",
+        .table_kind = pair,
+        .cur_player = kHumanSeat});
   click_card(slot_of(kHumanSeat, "10/1"));
   click_card(slot_of(kHumanSeat, "10/4"));
   click(button("butPlay"));

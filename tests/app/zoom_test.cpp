@@ -85,12 +85,10 @@ class ZoomTest : public WindowTest {
 
   // A hand of every kind of card, a pair in the centre, a picked card.
   void load_table() {
-    load({{"3/2 4/2 9/2", "4/3 6/2", "6/3 7/3", "7/1 5/1 11/3 14/4 15/4"},
-          "13/1 13/4",
-          pair,
-          0,
-          "",
-          kHumanSeat});
+    load({.held = {"3/2 4/2 9/2", "4/3 6/2", "6/3 7/3", "7/1 5/1 11/3 14/4 15/4"},
+          .table = "13/1 13/4",
+          .table_kind = pair,
+          .cur_player = kHumanSeat});
     click_card(slot_of(kHumanSeat, "11/3"));
   }
 };

@@ -425,16 +425,16 @@ const Case kCases[] = {
 };
 
 GameState position_of(const Case& c) {
-  PositionSetup setup;
-  setup.held[kMover - 1] = std::string(c.hand);
-  setup.table = std::string(c.table);
-  setup.table_kind = c.table_kind;
-  setup.pass_count = c.pass_count;
-  setup.cur_player = kMover;
+  PositionSetup setup{.held = mover_holds(c.hand),
+                      .held_from_rest = others_hold_after_playing(
+                          {c.others.prev, 0, c.others.next, c.others.across}),
+                      .table = std::string(c.table),
+                      .table_kind = c.table_kind,
+                      .pass_count = c.pass_count,
+                      // Before the first play of a game the log shows that nobody has played yet.
+                      .pass_log = c.table_kind == no_kind ? "s" : "",
+                      .cur_player = kMover};
   setup.levels[kMover - 1] = c.level;
-  fill_hands(setup, {c.others.prev, 0, c.others.next, c.others.across});
-  // Before the first play of a game the log shows that nobody has played yet.
-  setup.pass_log = c.table_kind == no_kind ? "s" : "";
   return make_position(setup);
 }
 
@@ -504,14 +504,12 @@ TEST(ChooseSetWith, TakesTheLastSetHoldingTheCard) {
   RecordingDisplay display;
   SeededRandom random(1);
   Game game(display, random);
-  PositionSetup setup{.held = {"", "3/1 3/2 3/3 3/4 4/1 4/2 4/3 4/4 7/2"},
-                      .table = "10/4",
-                      .table_kind = single,
-                      .pass_count = 3,
-                      .pass_log = "",
-                      .cur_player = kMover};
-  fill_hands(setup, {5, 0, 5, 5});
-  game.load_position(make_position(setup));
+  game.load_position(make_position({.held = mover_holds("3/1 3/2 3/3 3/4 4/1 4/2 4/3 4/4 7/2"),
+                                    .held_from_rest = others_hold_after_playing({5, 0, 5, 5}),
+                                    .table = "10/4",
+                                    .table_kind = single,
+                                    .pass_count = 3,
+                                    .cur_player = kMover}));
   ComputerTurn turn(game, kMover);
   turn.analyse();
 

@@ -1,11 +1,11 @@
-// Shared pieces of the computer player's tests: filling the hands of the
-// seats a position does not write out, and the candidate sets and the move
-// written as text.
+// Shared pieces of the computer player's tests: the hands of a position by
+// the seat to move and what the others have played, and the candidate sets and
+// the move written as text.
 #pragma once
 
-#include <algorithm>
 #include <array>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/computer_turn.h"
@@ -27,27 +27,22 @@ inline std::string cards_text(const std::vector<TCard>& list) {
   return text;
 }
 
-// Every seat whose hand the position leaves empty gets the lowest cards that no
-// written hand and no table card uses, as many as it holds after playing
-// played[seat - 1] cards.
-inline void fill_hands(PositionSetup& setup, const std::array<int, kSeats>& played) {
-  std::vector<TCard> used = cards(setup.table);
-  for (const std::string& hand : setup.held)
-    for (const TCard& c : cards(hand)) used.push_back(c);
-  std::vector<TCard> free;
-  for (int value = kLowestValue; value <= kHighestValue; ++value)
-    for (int suit = 1; suit <= kSuitCount; ++suit) {
-      const TCard c = make_card(value, suit);
-      if (std::none_of(used.begin(), used.end(), [&](const TCard& u) { return same_card(u, c); }))
-        free.push_back(c);
-    }
-  auto next = free.begin();
-  for (std::size_t s = 0; s < setup.held.size(); ++s) {
-    if (!setup.held[s].empty()) continue;
-    const auto count = static_cast<std::ptrdiff_t>(kSlots - played[s]);
-    setup.held[s] = cards_text(std::vector<TCard>(next, next + count));
-    next += count;
-  }
+// The seat to move holds `hand`, the others no written card.
+inline std::array<std::string, kSeats> mover_holds(std::string_view hand) {
+  std::array<std::string, kSeats> held;
+  held[kMover - 1] = hand;
+  return held;
+}
+
+// The others hold the lowest cards of the rest, as many as they hold after
+// playing played[seat - 1] cards; the seat to move holds only its hand.
+inline std::array<int, kSeats> others_hold_after_playing(const std::array<int, kSeats>& played) {
+  std::array<int, kSeats> held{};
+  for (int seat = 1; seat <= kSeats; ++seat)
+    if (seat != kMover)
+      held[static_cast<std::size_t>(seat - 1)] =
+          kSlots - played[static_cast<std::size_t>(seat - 1)];
+  return held;
 }
 
 // The candidate sets of one kind, cards by position, sets joined by " | ";

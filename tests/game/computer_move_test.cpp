@@ -82,19 +82,16 @@ class ComputerTurnSeen : public ::testing::TestWithParam<TurnCase> {};
 
 TEST_P(ComputerTurnSeen, RedrawsOnceAfterSettingTheButtonsAndKeepsTheTurn) {
   const TurnCase& c = GetParam();
-  PositionSetup setup;
-  setup.held[kMover - 1] = std::string(c.hand);
-  setup.table = std::string(c.table);
-  setup.table_kind = c.table_kind;
-  setup.pass_count = c.pass_count;
-  setup.pass_log = std::string(c.pass_log);
-  setup.cur_player = kMover;
-  fill_hands(setup, c.played);
-
   RecordingDisplay display;
   SeededRandom random(1);
   Game game(display, random);
-  game.load_position(make_position(setup));
+  game.load_position(make_position({.held = mover_holds(c.hand),
+                                    .held_from_rest = others_hold_after_playing(c.played),
+                                    .table = std::string(c.table),
+                                    .table_kind = c.table_kind,
+                                    .pass_count = c.pass_count,
+                                    .pass_log = std::string(c.pass_log),
+                                    .cur_player = kMover}));
   ASSERT_EQ(game.consistency_error(), "");
   const GameState before = game.state();
 
@@ -127,16 +124,14 @@ INSTANTIATE_TEST_SUITE_P(Moves, ComputerTurnSeen, ::testing::ValuesIn(kTurnCases
                          });
 
 TEST(ComputerTurnWin, IsAnnouncedAfterTheRedrawAndTheCountersAreResetAfterIt) {
-  PositionSetup setup;
-  setup.held[kMover - 1] = "9/1 9/2";
-  setup.table = "5/1 5/2";
-  setup.table_kind = pair;
-  setup.cur_player = kMover;
-  fill_hands(setup, {5, 0, 5, 5});
   RecordingDisplay display;
   SeededRandom random(1);
   Game game(display, random);
-  game.load_position(make_position(setup));
+  game.load_position(make_position({.held = mover_holds("9/1 9/2"),
+                                    .held_from_rest = others_hold_after_playing({5, 0, 5, 5}),
+                                    .table = "5/1 5/2",
+                                    .table_kind = pair,
+                                    .cur_player = kMover}));
 
   int played_at_message = -1;
   display.on_call = [&](const DisplayCall& call) {
@@ -164,18 +159,16 @@ TEST(ComputerTurnWin, IsAnnouncedAfterTheRedrawAndTheCountersAreResetAfterIt) {
 // The engine reads the analysis before the move is made: the analysis alone
 // sets the buttons and changes nothing in the game.
 TEST(ComputerTurnSplit, AnalysisChangesNothingButTheButtons) {
-  PositionSetup setup;
-  setup.held[kMover - 1] = "3/2 5/1 5/2 5/3 12/1 12/4";
-  setup.table = "3/1 4/2 5/4 6/4 7/1";
-  setup.table_kind = straight;
-  setup.pass_count = 2;
-  setup.pass_log = "41";
-  setup.cur_player = kMover;
-  fill_hands(setup, {5, 0, 5, 5});
   RecordingDisplay display;
   SeededRandom random(1);
   Game game(display, random);
-  game.load_position(make_position(setup));
+  game.load_position(make_position({.held = mover_holds("3/2 5/1 5/2 5/3 12/1 12/4"),
+                                    .held_from_rest = others_hold_after_playing({5, 0, 5, 5}),
+                                    .table = "3/1 4/2 5/4 6/4 7/1",
+                                    .table_kind = straight,
+                                    .pass_count = 2,
+                                    .pass_log = "41",
+                                    .cur_player = kMover}));
   const GameState before = game.state();
 
   ComputerTurn turn(game, kMover);
@@ -207,13 +200,11 @@ TEST(ComputerTurnSplit, AnalysisChangesNothingButTheButtons) {
 class TurnHandOver : public GameFixture {
  protected:
   void SetUp() override {
-    PositionSetup setup;
-    setup.held = {"4/1 11/2", "", "", "6/4 10/1"};
-    setup.table = "5/1";
-    setup.table_kind = single;
-    setup.cur_player = kHumanSeat;
-    fill_hands(setup, {0, 5, 5, 0});
-    load(setup);
+    load({.held = {"4/1 11/2", "", "", "6/4 10/1"},
+          .held_from_rest = {0, 8, 8, 0},
+          .table = "5/1",
+          .table_kind = single,
+          .cur_player = kHumanSeat});
   }
   const std::vector<DisplayCall> seat_1_answers = {
       {DisplayCall::update_play_screen, kHumanSeat, 0},

@@ -11,28 +11,24 @@ using testing::PositionSetup;
 // The opening of a game: nothing laid, the human holds the three of diamonds,
 // and table_kind is still that of the last set of an earlier game.
 PositionSetup opening() {
-  PositionSetup setup;
-  setup.held = {"3/2 4/1 5/1 6/1 7/1 8/1 9/1 10/1 11/1 12/1 13/1 14/1 15/1",
-                "3/3 4/2 5/2 6/2 7/2 8/2 9/2 10/2 11/2 12/2 13/2 14/2 15/2",
-                "3/4 4/3 5/3 6/3 7/3 8/3 9/3 10/3 11/3 12/3 13/3 15/3 15/4",
-                "3/1 4/4 5/4 6/4 7/4 8/4 9/4 10/4 11/4 12/4 13/4 14/3 14/4"};
-  setup.table_kind = pair;
-  setup.cur_player = 4;
-  setup.pass_count = 3;
-  setup.pass_log = "s";
-  return setup;
+  return {.held = {"3/2 4/1 5/1 6/1 7/1 8/1 9/1 10/1 11/1 12/1 13/1 14/1 15/1",
+                   "3/3 4/2 5/2 6/2 7/2 8/2 9/2 10/2 11/2 12/2 13/2 14/2 15/2",
+                   "3/4 4/3 5/3 6/3 7/3 8/3 9/3 10/3 11/3 12/3 13/3 15/3 15/4",
+                   "3/1 4/4 5/4 6/4 7/4 8/4 9/4 10/4 11/4 12/4 13/4 14/3 14/4"},
+          .table_kind = pair,
+          .pass_count = 3,
+          .pass_log = "s",
+          .cur_player = 4};
 }
 
 // The human to follow a straight, holding the straight 7..11 and three more.
 PositionSetup straight_to_follow() {
-  PositionSetup setup;
-  setup.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "3/2 5/3 7/3 8/4 9/1 10/2 11/1 12/4"};
-  setup.table = "3/1 4/4 5/4 6/4 7/1";
-  setup.table_kind = straight;
-  setup.pass_count = 1;
-  setup.pass_log = "3";
-  setup.cur_player = 4;
-  return setup;
+  return {.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "3/2 5/3 7/3 8/4 9/1 10/2 11/1 12/4"},
+          .table = "3/1 4/4 5/4 6/4 7/1",
+          .table_kind = straight,
+          .pass_count = 1,
+          .pass_log = "3",
+          .cur_player = 4};
 }
 
 class HumanPlay : public testing::GameFixture {};
@@ -81,12 +77,10 @@ TEST_F(HumanPlay, SelRunsInSlotOrderAndKeepsARefusedOpeningSorted) {
 }
 
 TEST_F(HumanPlay, RefusalShowsTheSetToBeatAgainAndChangesNothingElse) {
-  PositionSetup setup;
-  setup.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "3/2 5/2 9/1 9/4 12/3 14/1"};
-  setup.table = "10/1 10/3";
-  setup.table_kind = pair;
-  setup.cur_player = 4;
-  load(setup);
+  load({.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "3/2 5/2 9/1 9/4 12/3 14/1"},
+        .table = "10/1 10/3",
+        .table_kind = pair,
+        .cur_player = 4});
   const GameState before = game.state();
 
   select("9/1 9/4");  // a pair, but lower than the table's
@@ -145,15 +139,13 @@ TEST_F(HumanPlay, WithControlAnyKindMayBeLed) {
   };
   for (const ControlCase& c : cases) {
     SCOPED_TRACE(c.selection);
-    PositionSetup setup;
-    setup.held = {"4/1 6/1", "4/2 6/2", "4/3 14/3",
-                  "3/3 4/4 5/3 6/3 6/4 7/2 8/1 9/3 10/1 10/4 13/3"};
-    setup.table = "12/1 12/2 12/3 11/1 11/2";  // a full house everybody passed on
-    setup.table_kind = full_house;
-    setup.pass_count = 3;
-    setup.pass_log = "123";
-    setup.cur_player = 4;
-    load(setup);
+    load({.held = {"4/1 6/1", "4/2 6/2", "4/3 14/3",
+                   "3/3 4/4 5/3 6/3 6/4 7/2 8/1 9/3 10/1 10/4 13/3"},
+          .table = "12/1 12/2 12/3 11/1 11/2",  // a full house everybody passed on
+          .table_kind = full_house,
+          .pass_count = 3,
+          .pass_log = "123",
+          .cur_player = 4});
     select(c.selection);
     EXPECT_TRUE(game.human_play());
     EXPECT_EQ(game.state().table_kind, c.kind);
@@ -161,13 +153,11 @@ TEST_F(HumanPlay, WithControlAnyKindMayBeLed) {
 }
 
 TEST_F(HumanPlay, WithoutControlOnlyTheSameKindOrAHigherFiveCardKind) {
-  PositionSetup setup;
-  setup.held = {"4/1 6/1", "4/2 6/2", "4/3 7/3", "3/3 5/3 6/3 9/3 13/3 10/1 10/4"};
-  setup.table = "8/2";
-  setup.table_kind = single;
-  setup.pass_count = 2;
-  setup.cur_player = 4;
-  load(setup);
+  load({.held = {"4/1 6/1", "4/2 6/2", "4/3 7/3", "3/3 5/3 6/3 9/3 13/3 10/1 10/4"},
+        .table = "8/2",
+        .table_kind = single,
+        .pass_count = 2,
+        .cur_player = 4});
   select("10/1 10/4");  // a pair on a single
   EXPECT_FALSE(game.human_play());
   select("3/3 5/3 6/3 9/3 13/3");  // a flush on a single
@@ -178,12 +168,11 @@ TEST_F(HumanPlay, WithoutControlOnlyTheSameKindOrAHigherFiveCardKind) {
 }
 
 TEST_F(HumanPlay, HighestCardRuleWhenTheNextSeatHoldsOneCard) {
-  PositionSetup setup;
-  setup.held = {"15/4", "4/2 6/2", "4/3 6/3", "5/2 9/1 9/4 12/3"};
-  setup.table = "8/2";
-  setup.table_kind = single;
-  setup.pass_count = 2;
-  setup.cur_player = 4;
+  PositionSetup setup{.held = {"15/4", "4/2 6/2", "4/3 6/3", "5/2 9/1 9/4 12/3"},
+                      .table = "8/2",
+                      .table_kind = single,
+                      .pass_count = 2,
+                      .cur_player = 4};
 
   load(setup);
   select("9/1");
@@ -232,12 +221,10 @@ TEST_F(HumanPlay, MoreThanFiveSelectedCardsAreRefusedAndChangeNothing) {
 }
 
 TEST_F(HumanPlay, AWinningPlayEndsTheCommandAtTheTitleScreen) {
-  PositionSetup setup;
-  setup.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "9/1 9/4"};
-  setup.table = "8/2 8/3";
-  setup.table_kind = pair;
-  setup.cur_player = 4;
-  load(setup);
+  load({.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "9/1 9/4"},
+        .table = "8/2 8/3",
+        .table_kind = pair,
+        .cur_player = 4});
   select("9/1 9/4");
   game.play_selected();
 
@@ -257,12 +244,10 @@ TEST_F(HumanPlay, AWinningPlayEndsTheCommandAtTheTitleScreen) {
 }
 
 TEST_F(HumanPlay, ARefusedPlayNeverEndsTheGameAndOneCardLeftIsNoWin) {
-  PositionSetup setup;
-  setup.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "9/1 10/4"};
-  setup.table = "8/2";
-  setup.table_kind = single;
-  setup.cur_player = 4;
-  load(setup);
+  load({.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "9/1 10/4"},
+        .table = "8/2",
+        .table_kind = single,
+        .cur_player = 4});
   select("9/1 10/4");
   EXPECT_FALSE(game.human_play());
   select("9/1");

@@ -17,13 +17,11 @@ class TableLayout : public testing::GameFixture {
     game.set_seat_area(4, {85, 325, 474, 410}, true);
   }
   void load_full_hands() {
-    PositionSetup setup;
-    setup.held = {"3/1 4/1 5/1 6/1 7/1 8/1 9/1 10/1 11/1 12/1 13/1 14/1 15/1",
-                  "3/2 4/2 5/2 6/2 7/2 8/2 9/2 10/2 11/2 12/2 13/2 14/2 15/2",
-                  "3/3 4/3 5/3 6/3 7/3 8/3 9/3 10/3 11/3 12/3 13/3 14/3 15/3",
-                  "3/4 4/4 5/4 6/4 7/4 8/4 9/4 10/4 11/4 12/4 13/4 14/4 15/4"};
-    setup.cur_player = 4;
-    load(setup);
+    load({.held = {"3/1 4/1 5/1 6/1 7/1 8/1 9/1 10/1 11/1 12/1 13/1 14/1 15/1",
+                   "3/2 4/2 5/2 6/2 7/2 8/2 9/2 10/2 11/2 12/2 13/2 14/2 15/2",
+                   "3/3 4/3 5/3 6/3 7/3 8/3 9/3 10/3 11/3 12/3 13/3 14/3 15/3",
+                   "3/4 4/4 5/4 6/4 7/4 8/4 9/4 10/4 11/4 12/4 13/4 14/4 15/4"},
+          .cur_player = 4});
     place_strips();
   }
   TRect area(int seat, int slot) const { return game.player(seat).cards[slot].area; }

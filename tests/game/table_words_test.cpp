@@ -54,7 +54,12 @@ TEST(TableWords, SetsNameTheirKindUnlessSingle) {
 class TableWordsInPlay : public testing::GameFixture {};
 
 TEST_F(TableWordsInPlay, SeatsHandCentreAndTurn) {
-  load({{"4/1", "4/2 6/2", "4/3 6/3", "5/4 9/4 12/4"}, "3/3", single, 1, "3", kHumanSeat});
+  load({.held = {"4/1", "4/2 6/2", "4/3 6/3", "5/4 9/4 12/4"},
+        .table = "3/3",
+        .table_kind = single,
+        .pass_count = 1,
+        .pass_log = "3",
+        .cur_player = kHumanSeat});
   const GameState& s = game.state();
   EXPECT_EQ(seat_words(s, 1), "Player 1, 1 card");
   EXPECT_EQ(seat_words(s, 2), "Player 2, 2 cards");
@@ -62,13 +67,21 @@ TEST_F(TableWordsInPlay, SeatsHandCentreAndTurn) {
   EXPECT_EQ(table_words(s), "Table: single, Three of hearts");
   EXPECT_EQ(turn_words(s), "Your turn. The last set played: Three of hearts.");
 
-  load({{"4/1", "4/2 6/2", "4/3 6/3", "5/4 9/4 12/4"}, "7/1 7/3", pair, 3, "123", kHumanSeat});
+  load({.held = {"4/1", "4/2 6/2", "4/3 6/3", "5/4 9/4 12/4"},
+        .table = "7/1 7/3",
+        .table_kind = pair,
+        .pass_count = 3,
+        .pass_log = "123",
+        .cur_player = kHumanSeat});
   EXPECT_EQ(table_words(s), "Table: pair, Seven of diamonds and Seven of hearts");
   EXPECT_EQ(turn_words(s),
             "Your turn, you have control. The last set played: pair, Seven of diamonds and Seven "
             "of hearts.");
 
-  load({{"4/1", "4/2 6/2", "4/3 6/3", "5/4 9/4 12/4"}, "7/1 7/3", pair, 0, "", 2});
+  load({.held = {"4/1", "4/2 6/2", "4/3 6/3", "5/4 9/4 12/4"},
+        .table = "7/1 7/3",
+        .table_kind = pair,
+        .cur_player = 2});
   EXPECT_EQ(turn_words(s), "") << "not the human's turn";
 }
 
@@ -103,42 +116,62 @@ TEST_F(RefusalReasons, EveryRefusalSaysWhyInPlainWords) {
     const char* reason;
   };
   // The human to beat a single.
-  const PositionSetup on_nine_of_clubs{
-      {"4/1 6/1", "4/2 6/2", "4/3 6/3", "6/4 14/2"}, "9/2", single, 0, "", kHumanSeat};
+  const PositionSetup on_nine_of_clubs{.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "6/4 14/2"},
+                                       .table = "9/2",
+                                       .table_kind = single,
+                                       .cur_player = kHumanSeat};
   const Case cases[] = {
       {on_nine_of_clubs, "", "Error encountered!", "No card is picked"},
       {on_nine_of_clubs, "6/4", "Error encountered!", "It does not beat the Nine of clubs"},
       {on_nine_of_clubs, "6/4 14/2", "Error encountered!", "These cards do not make a set"},
-      {{{"4/1 6/1", "4/2 6/2", "4/3 5/3", "6/3 6/4 14/2"}, "9/2", single, 0, "", kHumanSeat},
+      {{.held = {"4/1 6/1", "4/2 6/2", "4/3 5/3", "6/3 6/4 14/2"},
+        .table = "9/2",
+        .table_kind = single,
+        .cur_player = kHumanSeat},
        "6/3 6/4",
        "Error encountered!",
        "A pair cannot be laid on a single"},
-      {{{"4/1 6/1", "4/2 6/2", "4/3 5/3", "6/3 6/4 14/2"}, "9/1 9/3", pair, 0, "", kHumanSeat},
+      {{.held = {"4/1 6/1", "4/2 6/2", "4/3 5/3", "6/3 6/4 14/2"},
+        .table = "9/1 9/3",
+        .table_kind = pair,
+        .cur_player = kHumanSeat},
        "6/3 6/4",
        "Error encountered!",
        "It does not beat the pair, Nine of diamonds and Nine of hearts"},
-      {{{"4/3 6/4", "4/2 9/2", "12/3 12/4", "4/1 5/1 6/2 7/2 8/4"},
-        "3/3 5/3 9/3 11/3 13/3",
-        flush,
-        0,
-        "",
-        kHumanSeat},
+      {{.held = {"4/3 6/4", "4/2 9/2", "12/3 12/4", "4/1 5/1 6/2 7/2 8/4"},
+        .table = "3/3 5/3 9/3 11/3 13/3",
+        .table_kind = flush,
+        .cur_player = kHumanSeat},
        "4/1 5/1 6/2 7/2 8/4",
        "Error encountered!",
        "A straight does not beat a flush"},
-      {{{"4/2", "5/2 6/2", "7/2 8/2", "9/2 10/2"}, "5/1", single, 0, "", kHumanSeat},
+      {{.held = {"4/2", "5/2 6/2", "7/2 8/2", "9/2 10/2"},
+        .table = "5/1",
+        .table_kind = single,
+        .cur_player = kHumanSeat},
        "9/2",
        "Error encountered!You did not play your highest card",
        "Player 1 has one card left, so a single must be your highest card, the Ten of clubs"},
-      {{{"4/1", "4/2", "4/3", "5/1 5/2 6/1 6/2 7/1 7/2"}, "3/3", single, 0, "", kHumanSeat},
+      {{.held = {"4/1", "4/2", "4/3", "5/1 5/2 6/1 6/2 7/1 7/2"},
+        .table = "3/3",
+        .table_kind = single,
+        .cur_player = kHumanSeat},
        "5/1 5/2 6/1 6/2 7/1 7/2",
        "Error encountered!",
        "More than five cards are picked"},
-      {{{"4/1 6/1", "4/2 6/2", "4/3 6/3", "6/4 14/2"}, "9/2", single, 3, "123", kHumanSeat},
+      {{.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "6/4 14/2"},
+        .table = "9/2",
+        .table_kind = single,
+        .pass_count = 3,
+        .pass_log = "123",
+        .cur_player = kHumanSeat},
        nullptr,
        "You cannot pass",
        "You have control, so you must lay a set"},
-      {{{"4/2", "5/2 6/2", "7/2 8/2", "5/3 9/2 10/2"}, "5/1", single, 0, "", kHumanSeat},
+      {{.held = {"4/2", "5/2 6/2", "7/2 8/2", "5/3 9/2 10/2"},
+        .table = "5/1",
+        .table_kind = single,
+        .cur_player = kHumanSeat},
        nullptr,
        "You cannot pass",
        "Player 1 has one card left and your Ten of clubs beats it and the table, so you may "

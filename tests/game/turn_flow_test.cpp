@@ -133,13 +133,12 @@ TEST_F(TurnFlow, PassFollowsTheOneCardRuleAndControl) {
   };
   for (const PassCase& c : cases) {
     SCOPED_TRACE(c.name);
-    PositionSetup setup;
-    setup.held = {c.next_seat_holds, "4/2 6/2", "4/3 6/3", c.human_holds};
-    setup.table = c.table;
-    setup.table_kind = c.table_kind;
-    setup.pass_count = c.pass_count;
-    setup.pass_log = c.pass_count == 3 ? "123" : "2";
-    setup.cur_player = 4;
+    PositionSetup setup{.held = {c.next_seat_holds, "4/2 6/2", "4/3 6/3", c.human_holds},
+                        .table = c.table,
+                        .table_kind = c.table_kind,
+                        .pass_count = c.pass_count,
+                        .pass_log = c.pass_count == 3 ? "123" : "2",
+                        .cur_player = 4};
     load(setup);
     select("4/4");
 
@@ -164,14 +163,12 @@ TEST_F(TurnFlow, PassFollowsTheOneCardRuleAndControl) {
 
 TEST_F(TurnFlow, ContinueBackToTheHumanRedrawsAndSetsTheButtons) {
   for (int pass_count : {1, 3}) {
-    PositionSetup setup;
-    setup.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "4/4 6/4"};
-    setup.table = "9/2";
-    setup.table_kind = single;
-    setup.pass_count = pass_count;
-    setup.pass_log = pass_count == 3 ? "123" : "3";
-    setup.cur_player = 3;
-    load(setup);
+    load({.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "4/4 6/4"},
+          .table = "9/2",
+          .table_kind = single,
+          .pass_count = pass_count,
+          .pass_log = pass_count == 3 ? "123" : "3",
+          .cur_player = 3});
     game.continue_turn();
     EXPECT_EQ(game.state().cur_player, 4);
     const std::vector<DisplayCall> expected = {{DisplayCall::update_play_screen, 4, 0},
@@ -199,11 +196,10 @@ TEST(TurnFlowAllComputers, ContinueAloneMovesTheTurnAroundTheTable) {
 }
 
 TEST_F(TurnFlow, CardClicksSelectOnlyTheHumansCardsOnItsTurn) {
-  PositionSetup setup;
-  setup.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "4/4 6/4 14/2"};
-  setup.table = "9/2";
-  setup.table_kind = single;
-  setup.cur_player = 4;
+  PositionSetup setup{.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "4/4 6/4 14/2"},
+                      .table = "9/2",
+                      .table_kind = single,
+                      .cur_player = 4};
   load(setup);
 
   click(4, "14/2");
@@ -231,8 +227,10 @@ TEST_F(TurnFlow, CardClicksSelectOnlyTheHumansCardsOnItsTurn) {
 // was played, one of another seat, one while no game is on. Only a card the
 // seat to move still holds is picked; anything else changes nothing.
 TEST_F(TurnFlow, ClicksOnNoHeldCardOfTheSeatToMoveChangeNothing) {
-  const PositionSetup humans_turn{
-      {"4/1 6/1", "4/2 6/2", "4/3 6/3", "4/4 6/4 14/2"}, "9/2", single, 0, "", kHumanSeat};
+  const PositionSetup humans_turn{.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "4/4 6/4 14/2"},
+                                  .table = "9/2",
+                                  .table_kind = single,
+                                  .cur_player = kHumanSeat};
   PositionSetup computers_turn = humans_turn;
   computers_turn.cur_player = 3;
   auto first_gone = [&](int seat) {
@@ -281,7 +279,11 @@ TEST_F(TurnFlow, ClicksOnNoHeldCardOfTheSeatToMoveChangeNothing) {
 // The way a played card came back: picked again by a reader's action and laid
 // with Play, its seat's count rose past what it had played.
 TEST_F(TurnFlow, APlayedCardCannotBeLaidAgain) {
-  load({{"4/1 6/1", "4/2 6/2", "4/3 6/3", "4/4 6/4"}, "14/2", single, 3, "", kHumanSeat});
+  load({.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "4/4 6/4"},
+        .table = "14/2",
+        .table_kind = single,
+        .pass_count = 3,
+        .cur_player = kHumanSeat});
   const int played = game.player(4).num_played;
   for (int j = 1; j <= kSlots; ++j)
     if (game.player(4).gone[j]) game.on_card_click(kSlots * (kHumanSeat - 1) + j);
@@ -293,7 +295,10 @@ TEST_F(TurnFlow, APlayedCardCannotBeLaidAgain) {
 }
 
 TEST_F(TurnFlow, UnpickAllLowersTheHumansPickedCardsOnItsTurnOnly) {
-  load({{"4/1 6/1", "4/2 6/2", "4/3 6/3", "4/4 6/4 14/2"}, "9/2", single, 0, "", kHumanSeat});
+  load({.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "4/4 6/4 14/2"},
+        .table = "9/2",
+        .table_kind = single,
+        .cur_player = kHumanSeat});
   game.unpick_all();
   EXPECT_TRUE(display.calls().empty()) << "nothing picked, nothing to redraw";
 
@@ -316,10 +321,7 @@ TEST_F(TurnFlow, UnpickAllLowersTheHumansPickedCardsOnItsTurnOnly) {
 }
 
 TEST_F(TurnFlow, LastCardOfSeatFourIsItsHighestSlot) {
-  PositionSetup setup;
-  setup.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "4/4 6/4 14/2"};
-  setup.cur_player = 4;
-  load(setup);
+  load({.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "4/4 6/4 14/2"}, .cur_player = 4});
   EXPECT_EQ(game.find_largest_card(4), slot_of(4, "14/2"));
   EXPECT_EQ(game.find_largest_card(1), slot_of(1, "6/1"));
 }
