@@ -12,7 +12,7 @@
 
 #include "engine/engine.h"
 #include "engine_answers.h"
-#include "position_builder.h"
+#include "request_positions.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 
 #include "engine/engine.h"
 #include "engine_answers.h"
-#include "position_builder.h"
+#include "request_positions.h"
 
 namespace quillmoor::engine::testing {
 namespace {

@@ -9,19 +9,19 @@
 #include "engine/engine.h"
 #include "engine/request_limits.h"
 #include "engine_process.h"
-#include "position_builder.h"
+#include "request_positions.h"
 
 namespace quillmoor::engine::testing {
 namespace {
 
 // Seat 1 laid the pair 9/1 9/2; seat 2 holds 10/3 and 14/2 and is to move.
 json pair_on_table() {
-  return PositionBuilder()
-      .holds(2, {"10/3", "14/2"})
-      .holds(4, {"4/1", "6/2", "11/3"})
-      .table(2, {"9/1", "9/2"}, 1)
-      .turn(2, 0, "")
-      .build();
+  return request_position({.held = {"", "10/3 14/2", "", "4/1 6/2 11/3"},
+                           .held_from_rest = {10, 0, 10, 0},
+                           .table = "9/1 9/2",
+                           .table_kind = pair,
+                           .laid_by = 1,
+                           .cur_player = 2});
 }
 
 json with(json position, const json::json_pointer& field, const json& value) {
@@ -51,7 +51,11 @@ std::string first_gone_card(const json& position, int seat) {
 }
 
 json won_by_seat_one() {
-  return PositionBuilder().holds(1, {}).table(1, {"15/1"}, 1).turn(1, 0, "").build();
+  return request_position({.held_from_rest = {0, 10, 10, 10},
+                           .table = "15/1",
+                           .table_kind = single,
+                           .laid_by = 1,
+                           .cur_player = 1});
 }
 
 struct BadLine {

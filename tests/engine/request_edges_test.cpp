@@ -9,7 +9,7 @@
 #include "engine/engine.h"
 #include "engine/request_limits.h"
 #include "engine_answers.h"
-#include "position_builder.h"
+#include "request_positions.h"
 
 namespace quillmoor::engine::testing {
 namespace {
@@ -92,7 +92,11 @@ std::string laid_out(const json& value, std::mt19937& random) {
 // Whatever the layout, with a byte order mark or without, an error quotes
 // the very value at fault: the quote reads back as that value.
 TEST(EngineRequestEdges, QuotesTheValueAtFaultInEveryLayout) {
-  json bad_card = PositionBuilder().table(2, {"9/1", "9/2"}, 1).turn(2, 0, "").build();
+  json bad_card = request_position({.held_from_rest = kTenEach,
+                                    .table = "9/1 9/2",
+                                    .table_kind = pair,
+                                    .laid_by = 1,
+                                    .cur_player = 2});
   bad_card["hands"][2][5] = "99/9";
   const struct {
     json request;
@@ -134,7 +138,11 @@ std::vector<std::string> lines_with_long_texts() {
     for (int i = 0; i < 2000; ++i) text += "\\u0000";
     return text;
   }();
-  json long_log = PositionBuilder().table(2, {"9/1", "9/2"}, 1).turn(2, 0, "").build();
+  json long_log = request_position({.held_from_rest = kTenEach,
+                                    .table = "9/1 9/2",
+                                    .table_kind = pair,
+                                    .laid_by = 1,
+                                    .cur_player = 2});
   long_log["pass_log"] = std::string(3000, '\x01');
   return {
       R"({"op":"'; expected )" + std::string(60'000, 'A'),

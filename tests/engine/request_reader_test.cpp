@@ -10,7 +10,7 @@
 
 #include "engine/request_parser.h"
 #include "engine_answers.h"
-#include "position_builder.h"
+#include "request_positions.h"
 
 namespace quillmoor::engine::testing {
 namespace {
@@ -158,12 +158,13 @@ TEST(RequestReader, ReadsExactlyWhatTheParserReads) {
 
 // Real requests with a few bytes put in, taken out, changed or cut off.
 TEST(RequestReader, AgreesWithTheParserOnMutatedRequests) {
-  const json position = PositionBuilder()
-                            .holds(2, {"10/3", "14/2"})
-                            .table(2, {"9/1", "9/2"}, 1)
-                            .turn(2, 0, "")
-                            .strategy({1, 2, 3, 1})
-                            .build();
+  const json position = request_position({.held = {"", "10/3 14/2", "", ""},
+                                          .held_from_rest = {10, 0, 10, 10},
+                                          .table = "9/1 9/2",
+                                          .table_kind = pair,
+                                          .laid_by = 1,
+                                          .cur_player = 2,
+                                          .levels = {1, 2, 3, 1}});
   const std::vector<std::string> requests = {
       request("computer_turn", position).dump(),
       request("status_line", position, {{"centre_cards", 2}}).dump(2),

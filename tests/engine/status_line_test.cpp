@@ -1,8 +1,12 @@
 // The two information lines through the engine, on the table's examples.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <string>
+
 #include "engine_answers.h"
-#include "position_builder.h"
+#include "request_positions.h"
 
 namespace quillmoor::engine::testing {
 namespace {
@@ -15,30 +19,37 @@ struct StatusCase {
   const char* line2;
 };
 
-json after(int kind, Cards table, int laid_by, int cur_player, int pass_count, std::string log) {
-  return PositionBuilder()
-      .table(kind, std::move(table), laid_by)
-      .turn(cur_player, pass_count, std::move(log))
-      .build();
+// The others hold ten cards, the seat that laid a set of five eight.
+json after(int kind, std::string table, int laid_by, int cur_player, int pass_count,
+           std::string log) {
+  std::array<int, kSeats> others_hold = kTenEach;
+  others_hold[static_cast<std::size_t>(laid_by - 1)] = std::min(10, kSlots - set_size(kind));
+  return request_position({.held_from_rest = others_hold,
+                           .table = std::move(table),
+                           .table_kind = kind,
+                           .laid_by = laid_by,
+                           .pass_count = pass_count,
+                           .pass_log = std::move(log),
+                           .cur_player = cur_player});
 }
 
 TEST(EngineStatusLine, WritesTheLinesTheTableShows) {
   const StatusCase cases[] = {
       {"human starts the game", fresh_position(4, kOpeningHand), 0,
        "It's your turn and you have control", ""},
-      {"human regains control", after(1, {"7/3"}, 4, 4, 3, "123"), 1,
+      {"human regains control", after(single, "7/3", 4, 4, 3, "123"), 1,
        "It's your turn and you have control. This was the last card played:",
        "Player 1 passed; Player 2 passed; Player 3 passed"},
-      {"human to answer a set", after(7, {"9/1", "9/2", "9/3", "4/2", "4/4"}, 3, 4, 0, ""), 5,
+      {"human to answer a set", after(full_house, "9/1 9/2 9/3 4/2 4/4", 3, 4, 0, ""), 5,
        "It's your turn. This was the last set of cards played:", ""},
-      {"computer passed on a pair", after(2, {"9/1", "9/2"}, 4, 2, 2, "12"), 2,
+      {"computer passed on a pair", after(pair, "9/1 9/2", 4, 2, 2, "12"), 2,
        "This was the last set of cards played:", "Player 1 passed; Player 2 passed"},
-      {"computer passed on a single", after(1, {"9/1"}, 1, 3, 2, "23"), 1,
+      {"computer passed on a single", after(single, "9/1", 1, 3, 2, "23"), 1,
        "This was the last card played:", "Player 2 passed; Player 3 passed"},
-      {"computer seat with control, before its lead", after(2, {"9/1", "9/2"}, 2, 2, 3, "341"), 2,
+      {"computer seat with control, before its lead", after(pair, "9/1 9/2", 2, 2, 3, "341"), 2,
        "Player 2 has control and has played:", "Player 3 passed; Player 4 passed; Player 1 passed"},
-      {"computer laid a set", after(2, {"9/1", "9/2"}, 3, 3, 0, ""), 2, "Player 3 has played:", ""},
-      {"passes in the order made", after(1, {"9/1"}, 3, 3, 3, "412"), 1,
+      {"computer laid a set", after(pair, "9/1 9/2", 3, 3, 0, ""), 2, "Player 3 has played:", ""},
+      {"passes in the order made", after(single, "9/1", 3, 3, 3, "412"), 1,
        "Player 3 has control and has played:", "Player 4 passed; Player 1 passed; Player 2 passed"},
   };
   for (const StatusCase& c : cases) {
@@ -59,7 +70,7 @@ TEST(EngineStatusLine, AnswersTheTableDrawnInsideAMoveAndAtTheEndOfAGame) {
     json reply;
   } cases[] = {
       {"computer seat's opening",
-       opening_drawn(2, {"3/1", "3/3"}, 3),
+       opening_drawn(pair, "3/1 3/3", 3),
        2,
        {{"line1", "Player 1 has control and has played:"},
         {"line2", ""},
@@ -67,7 +78,7 @@ TEST(EngineStatusLine, AnswersTheTableDrawnInsideAMoveAndAtTheEndOfAGame) {
         {"plain", 4},
         {"winner", nullptr}}},
       {"computer seat's lead",
-       after(2, {"9/1", "9/2"}, 2, 2, 3, ""),
+       after(pair, "9/1 9/2", 2, 2, 3, ""),
        2,
        {{"line1", "Player 2 has control and has played:"},
         {"line2", ""},
@@ -75,7 +86,7 @@ TEST(EngineStatusLine, AnswersTheTableDrawnInsideAMoveAndAtTheEndOfAGame) {
         {"plain", 1},
         {"winner", nullptr}}},
       {"computer seat's pass, counted only after the redraw",
-       after(1, {"9/1"}, 4, 2, 1, "12"),
+       after(single, "9/1", 4, 2, 1, "12"),
        1,
        {{"line1", "This was the last card played:"},
         {"line2", "Player 1 passed; Player 2 passed"},
@@ -83,7 +94,12 @@ TEST(EngineStatusLine, AnswersTheTableDrawnInsideAMoveAndAtTheEndOfAGame) {
         {"plain", 1},
         {"winner", nullptr}}},
       {"computer seat's winning lead",
-       PositionBuilder().holds(3, {}).table(1, {"15/1"}, 3).turn(3, 3, "").build(),
+       request_position({.held_from_rest = {10, 10, 0, 10},
+                         .table = "15/1",
+                         .table_kind = single,
+                         .laid_by = 3,
+                         .pass_count = 3,
+                         .cur_player = 3}),
        1,
        {{"line1", "Player 3 has control and has played:"},
         {"line2", ""},
@@ -91,7 +107,12 @@ TEST(EngineStatusLine, AnswersTheTableDrawnInsideAMoveAndAtTheEndOfAGame) {
         {"plain", 2},
         {"winner", 3}}},
       {"human's win with control",
-       PositionBuilder().holds(4, {}).table(1, {"15/1"}, 4).turn(4, 0, "123").build(),
+       request_position({.held_from_rest = {10, 10, 10, 0},
+                         .table = "15/1",
+                         .table_kind = single,
+                         .laid_by = 4,
+                         .pass_log = "123",
+                         .cur_player = 4}),
        1,
        {{"line1", "It's your turn. This was the last card played:"},
         {"line2", "Player 1 passed; Player 2 passed; Player 3 passed"},

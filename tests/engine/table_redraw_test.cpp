@@ -10,7 +10,7 @@
 #include "game/game.h"
 #include "game/recording_display.h"
 #include "game/status_lines.h"
-#include "position_builder.h"
+#include "request_positions.h"
 
 namespace quillmoor::engine::testing {
 namespace {

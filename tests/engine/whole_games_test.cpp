@@ -10,7 +10,7 @@
 #include "engine_answers.h"
 #include "game/game.h"
 #include "game/recording_display.h"
-#include "position_builder.h"
+#include "request_positions.h"
 
 namespace quillmoor::engine::testing {
 namespace {
