@@ -1,16 +1,10 @@
 // The information lines and the bold name of the seat to move, as the window
 // shows them in the situations the table can be in.
+#include "status_line_cases.h"
 #include "window_fixture.h"
 
 namespace quillmoor::testing {
 namespace {
-
-struct StatusCase {
-  const char* situation;
-  PositionSetup position;
-  const char* line1;
-  const char* line2;
-};
 
 class StatusLinesTest : public WindowTest {
  protected:
@@ -27,81 +21,8 @@ TEST_F(StatusLinesTest, GameStartWithTheHumanOpening) {
   EXPECT_TRUE(window->name_label(4)->font().bold());
 }
 
-TEST_F(StatusLinesTest, EveryLineOfTheTable) {
-  const char* hands_a = "3/2 4/2";
-  const char* hands_b = "5/2 6/2";
-  const char* hands_c = "7/2 8/2";
-  const char* human = "9/2 10/2 11/2";
-  const StatusCase cases[] = {
-      {"human in control after three passes on its single",
-       {.held = {hands_a, hands_b, hands_c, human},
-        .table = "12/2",
-        .table_kind = single,
-        .pass_count = 3,
-        .pass_log = "123",
-        .cur_player = kHumanSeat},
-       "It's your turn and you have control. This was the last card played:",
-       "Player 1 passed; Player 2 passed; Player 3 passed"},
-      {"human to beat a pair after one pass",
-       {.held = {hands_a, hands_b, hands_c, human},
-        .table = "12/1 12/3",
-        .table_kind = pair,
-        .pass_count = 1,
-        .pass_log = "3",
-        .cur_player = kHumanSeat},
-       "It's your turn. This was the last set of cards played:",
-       "Player 3 passed"},
-      {"human to beat a single just laid",
-       {.held = {hands_a, hands_b, hands_c, human},
-        .table = "12/1",
-        .table_kind = single,
-        .cur_player = kHumanSeat},
-       "It's your turn. This was the last card played:",
-       ""},
-      {"computer has just passed on a pair",
-       {.held = {hands_a, hands_b, hands_c, human},
-        .table = "12/1 12/3",
-        .table_kind = pair,
-        .pass_count = 2,
-        .pass_log = "12",
-        .cur_player = 2},
-       "This was the last set of cards played:",
-       "Player 1 passed; Player 2 passed"},
-      {"computer has just passed on a single",
-       {.held = {hands_a, hands_b, hands_c, human},
-        .table = "12/1",
-        .table_kind = single,
-        .pass_count = 1,
-        .pass_log = "1",
-        .cur_player = 1},
-       "This was the last card played:",
-       "Player 1 passed"},
-      {"computer laid a set having control",
-       {.held = {hands_a, hands_b, hands_c, human},
-        .table = "12/1 12/3",
-        .table_kind = pair,
-        .pass_count = 3,
-        .cur_player = 3},
-       "Player 3 has control and has played:",
-       ""},
-      {"computer laid a set on another",
-       {.held = {hands_a, hands_b, hands_c, human},
-        .table = "12/1",
-        .table_kind = single,
-        .cur_player = 1},
-       "Player 1 has played:",
-       ""},
-      {"passes listed in the order they were made",
-       {.held = {hands_a, hands_b, hands_c, human},
-        .table = "12/1",
-        .table_kind = single,
-        .pass_count = 3,
-        .pass_log = "412",
-        .cur_player = 2},
-       "This was the last card played:",
-       "Player 4 passed; Player 1 passed; Player 2 passed"},
-  };
-  for (const StatusCase& c : cases) {
+TEST_F(StatusLinesTest, EveryCaseOfTheTable) {
+  for (const StatusLineCase& c : kStatusLineCases) {
     load(c.position);
     EXPECT_EQ(line(1), c.line1) << c.situation;
     EXPECT_EQ(line(2), c.line2) << c.situation;

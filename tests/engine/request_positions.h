@@ -11,14 +11,12 @@
 
 namespace quillmoor::engine::testing {
 
+using quillmoor::testing::kTenEach;
 using quillmoor::testing::PositionSetup;
 
 // The position's members in the order the engine documents them; the set to
 // beat as written, whatever its kind.
 json request_position(const PositionSetup& setup);
-
-// The seats' counts of a hand well in play: ten cards each, nobody near out.
-inline constexpr std::array<int, kSeats> kTenEach = {10, 10, 10, 10};
 
 // A start-of-game position: `seat` holds the 13 cards of `hand`, the other
 // seats the rest of the deck, and the holder of 3/1 has the turn and control.

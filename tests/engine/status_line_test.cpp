@@ -1,30 +1,21 @@
-// The two information lines through the engine, on the table's examples.
+// The two information lines and the name labels through the engine: the
+// shared table of situations, and the states drawn inside a computer seat's
+// move and at the end of a game, whose whole reply is checked.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <array>
 #include <string>
 
 #include "engine_answers.h"
 #include "request_positions.h"
+#include "status_line_cases.h"
 
 namespace quillmoor::engine::testing {
 namespace {
 
-struct StatusCase {
-  const char* what;
-  json position;
-  int centre_cards;
-  const char* line1;
-  const char* line2;
-};
-
-// The others hold ten cards, the seat that laid a set of five eight.
+// Seat `laid_by` laid `table`; every seat holds ten cards of the rest.
 json after(int kind, std::string table, int laid_by, int cur_player, int pass_count,
            std::string log) {
-  std::array<int, kSeats> others_hold = kTenEach;
-  others_hold[static_cast<std::size_t>(laid_by - 1)] = std::min(10, kSlots - set_size(kind));
-  return request_position({.held_from_rest = others_hold,
+  return request_position({.held_from_rest = kTenEach,
                            .table = std::move(table),
                            .table_kind = kind,
                            .laid_by = laid_by,
@@ -33,29 +24,12 @@ json after(int kind, std::string table, int laid_by, int cur_player, int pass_co
                            .cur_player = cur_player});
 }
 
-TEST(EngineStatusLine, WritesTheLinesTheTableShows) {
-  const StatusCase cases[] = {
-      {"human starts the game", fresh_position(4, kOpeningHand), 0,
-       "It's your turn and you have control", ""},
-      {"human regains control", after(single, "7/3", 4, 4, 3, "123"), 1,
-       "It's your turn and you have control. This was the last card played:",
-       "Player 1 passed; Player 2 passed; Player 3 passed"},
-      {"human to answer a set", after(full_house, "9/1 9/2 9/3 4/2 4/4", 3, 4, 0, ""), 5,
-       "It's your turn. This was the last set of cards played:", ""},
-      {"computer passed on a pair", after(pair, "9/1 9/2", 4, 2, 2, "12"), 2,
-       "This was the last set of cards played:", "Player 1 passed; Player 2 passed"},
-      {"computer passed on a single", after(single, "9/1", 1, 3, 2, "23"), 1,
-       "This was the last card played:", "Player 2 passed; Player 3 passed"},
-      {"computer seat with control, before its lead", after(pair, "9/1 9/2", 2, 2, 3, "341"), 2,
-       "Player 2 has control and has played:", "Player 3 passed; Player 4 passed; Player 1 passed"},
-      {"computer laid a set", after(pair, "9/1 9/2", 3, 3, 0, ""), 2, "Player 3 has played:", ""},
-      {"passes in the order made", after(single, "9/1", 3, 3, 3, "412"), 1,
-       "Player 3 has control and has played:", "Player 4 passed; Player 1 passed; Player 2 passed"},
-  };
-  for (const StatusCase& c : cases) {
-    const json reply = ask(request("status_line", c.position, {{"centre_cards", c.centre_cards}}));
-    EXPECT_EQ(reply["line1"], c.line1) << c.what;
-    EXPECT_EQ(reply["line2"], c.line2) << c.what;
+TEST(EngineStatusLine, WritesTheLinesOfEveryCaseOfTheTable) {
+  for (const quillmoor::testing::StatusLineCase& c : quillmoor::testing::kStatusLineCases) {
+    const json reply = ask(
+        request("status_line", request_position(c.position), {{"centre_cards", c.centre_cards}}));
+    EXPECT_EQ(reply["line1"], c.line1) << c.situation;
+    EXPECT_EQ(reply["line2"], c.line2) << c.situation;
   }
 }
 

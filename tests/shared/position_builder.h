@@ -37,6 +37,10 @@ struct PositionSetup {
   std::array<int, kSeats> levels = {1, 1, 1, 1};
 };
 
+// The seats' counts of cards of the rest in a hand well in play: ten each,
+// nobody near out.
+inline constexpr std::array<int, kSeats> kTenEach = {10, 10, 10, 10};
+
 // Every slot of a hand that is not held holds a played card, marked gone.
 // Once cards have been played, 3/1 is among them, as every game opens with
 // it: in the first seat with a played slot to spare. The pile is the played
