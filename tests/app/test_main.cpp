@@ -4,8 +4,10 @@
 #include <QApplication>
 
 int main(int argc, char** argv) {
+  ::testing::InitGoogleTest(&argc, argv);
+  // Listing the tests, as ctest does to find them, needs no window system.
+  if (GTEST_FLAG_GET(list_tests)) return RUN_ALL_TESTS();
   QApplication app(argc, argv);
   QApplication::setApplicationDisplayName(QStringLiteral("Quillmoor for Win95"));
-  ::testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
