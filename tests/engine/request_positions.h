@@ -14,8 +14,8 @@ namespace quillmoor::engine::testing {
 using quillmoor::testing::kTenEach;
 using quillmoor::testing::PositionSetup;
 
-// The position's members in the order the engine documents them; the set to
-// beat as written, whatever its kind.
+// The position's members in the order the engine documents them; table_set
+// holds the setup's table cards, however many its kind would take.
 json request_position(const PositionSetup& setup);
 
 // A start-of-game position: `seat` holds the 13 cards of `hand`, the other

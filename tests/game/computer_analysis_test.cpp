@@ -425,17 +425,16 @@ const Case kCases[] = {
 };
 
 GameState position_of(const Case& c) {
-  PositionSetup setup{.held = mover_holds(c.hand),
-                      .held_from_rest = others_hold_after_playing(
-                          {c.others.prev, 0, c.others.next, c.others.across}),
-                      .table = std::string(c.table),
-                      .table_kind = c.table_kind,
-                      .pass_count = c.pass_count,
-                      // Before the first play of a game the log shows that nobody has played yet.
-                      .pass_log = c.table_kind == no_kind ? "s" : "",
-                      .cur_player = kMover};
-  setup.levels[kMover - 1] = c.level;
-  return make_position(setup);
+  return make_position({.held = mover_holds(c.hand),
+                        .held_from_rest = others_hold_after_playing(
+                            {c.others.prev, 0, c.others.next, c.others.across}),
+                        .table = std::string(c.table),
+                        .table_kind = c.table_kind,
+                        .pass_count = c.pass_count,
+                        // Before the first play of a game the log shows that nobody has played yet.
+                        .pass_log = c.table_kind == no_kind ? "s" : "",
+                        .cur_player = kMover,
+                        .levels = mover_at_level(c.level)});
 }
 
 // The candidate sets the case expects of every kind that the analysis forms.

@@ -34,6 +34,13 @@ inline std::array<std::string, kSeats> mover_holds(std::string_view hand) {
   return held;
 }
 
+// The seat to move plays at `level`, the others at level 1.
+inline std::array<int, kSeats> mover_at_level(int level) {
+  std::array<int, kSeats> levels = {1, 1, 1, 1};
+  levels[kMover - 1] = level;
+  return levels;
+}
+
 // The others hold the lowest cards of the rest, as many as they hold after
 // playing played[seat - 1] cards; the seat to move holds only its hand.
 inline std::array<int, kSeats> others_hold_after_playing(const std::array<int, kSeats>& played) {

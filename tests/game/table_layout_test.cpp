@@ -5,8 +5,6 @@
 namespace quillmoor {
 namespace {
 
-using testing::PositionSetup;
-
 class TableLayout : public testing::GameFixture {
  protected:
   // The strips the window places with name labels 16 pixels high.
