@@ -21,7 +21,7 @@ int outline_width(qreal ratio) {
   return std::max(1, qRound(ratio));
 }
 
-// Paints in device pixels: a painter on an image with a ratio works in window
+// Paints in device pixels: a painter on an image with a ratio works in designed
 // pixels and would place the marks between device pixels.
 template <class Painting>
 void paint_device_pixels(QImage& image, Painting paint) {

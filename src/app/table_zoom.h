@@ -1,10 +1,14 @@
-// The table's zoom: the one place where the designed pixels of the table meet
-// the pixels of the window. The layout is made in the designed pixels of the
-// client area; when the client area is larger (or, on a screen too small for
-// it, smaller) the table is shown at zoom z = min(client width / designed
-// width, client height / designed height), centred, every control's edges
-// scaled by z and each rounded to a whole pixel on its own, as device pixels
-// round at a device pixel ratio, and the fonts scaled by z.
+// The table's zoom: the one place where designed pixels meet the screen.
+// Designed pixels are the coordinates of the window as designed, 602 x 481
+// outside, in which the game library and the layout work; device pixels are
+// the screen's. Qt places a control between the two: at its designed
+// rectangle scaled by the zoom, which the screen's device pixel ratio scales
+// on to device pixels. When the client area is larger (or, on a screen too
+// small for it, smaller) than designed, the table is shown at zoom z =
+// min(client width / designed width, client height / designed height),
+// centred, every control's edges scaled by z and each rounded to a whole
+// pixel on its own, as device pixels round at a device pixel ratio, and the
+// fonts scaled by z.
 #pragma once
 
 #include <QFont>
@@ -47,7 +51,7 @@ class TableZoom {
   QFont font(const QWidget* control) const;
 
  private:
-  // A rectangle of the designed client area in the client's pixels.
+  // A rectangle of the designed client area in the client's coordinates.
   QRect to_client(const QRect& designed) const;
   QRect designed_in_client(const QWidget* control) const;
   void place(QWidget* control) const;

@@ -44,8 +44,7 @@ QLabel* make_label(TableZoom& zoom, QWidget* parent, const char* name, QRect geo
   return label;
 }
 
-// The title's labels were designed around a narrower system font; where our
-// font needs more room they widen to show their whole caption, a
+// A title label narrower than its caption widens to show the whole caption, a
 // right-aligned one keeping its right edge. Measured in the designed font.
 void widen_to_caption(TableZoom& zoom, QLabel* label) {
   const int needed = QFontMetrics(zoom.font(label)).horizontalAdvance(label->text());
@@ -177,8 +176,8 @@ void TfrmMain::create_menu() {
   connect(bugs, &QAction::triggered, this, &TfrmMain::mnuHelpBugsClick);
 }
 
-// The game starts with cheat mode off; the glyphs are drawn with their own
-// transparency, so the image lists need no background colour here.
+// The table's controls, the seats' names and the title screen's panels; the
+// keys are watched from here on and the focus starts on Start Play.
 void TfrmMain::FormCreate() {
   make_control_arrays();
   for (int seat = 1; seat <= kSeats; ++seat)
