@@ -6,6 +6,7 @@
 
 #include "app/frame_painting.h"
 #include "app/glyph_list.h"
+#include "app/table_zoom.h"
 
 namespace quillmoor {
 
@@ -35,13 +36,6 @@ void paint_device_pixels(QImage& image, Painting paint) {
 }
 
 }  // namespace
-
-QRect device_rect(QRect logical, qreal ratio) {
-  const QPoint top_left(qRound(logical.left() * ratio), qRound(logical.top() * ratio));
-  const QPoint end(qRound((logical.left() + logical.width()) * ratio),
-                   qRound((logical.top() + logical.height()) * ratio));
-  return QRect(top_left, end - QPoint(1, 1));
-}
 
 int value_glyph_index(const TCard& card) {
   return card.value - kLowestValue + (is_red(card) ? kValuesPerColour : 0);

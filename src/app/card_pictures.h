@@ -9,17 +9,13 @@
 #include <QString>
 
 #include "game/card.h"
+#include "game/table_geometry.h"
 
 namespace quillmoor {
 
-inline constexpr QSize kUprightCard{53, 75};
+inline constexpr QSize kUprightCard{kCardWidth, kCardLength};
 inline constexpr QPoint kValueMarkAt{2, 3};
 inline constexpr QPoint kSuitMarkAt{2, 15};
-
-// A rectangle scaled by `ratio`, each edge scaled and rounded to a whole pixel
-// on its own, as Qt clips painting: rectangles that meet before scaling meet
-// after it too.
-QRect device_rect(QRect logical, qreal ratio);
 
 // Index into the value glyphs: the black row for clubs and spades, the red
 // row for diamonds and hearts.

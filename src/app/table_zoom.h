@@ -21,6 +21,12 @@ class QWidget;
 
 namespace quillmoor {
 
+// A rectangle scaled by `ratio`, each edge scaled and rounded to a whole pixel
+// on its own, as Qt clips painting: rectangles that meet before scaling meet
+// after it too. The zoom places the table's controls by it, and a picture
+// finds by it the device pixels it covers.
+QRect device_rect(QRect rect, qreal ratio);
+
 class TableZoom {
  public:
   // The client area the table was designed for; the zoom is 1 in an area of
@@ -28,9 +34,12 @@ class TableZoom {
   void set_designed_size(QSize designed) { designed_ = designed; }
   QSize designed_size() const { return designed_; }
 
+  // A control's pixels to a designed pixel, 1 at the designed size; the
+  // controls that draw at the zoom read it here.
   qreal zoom() const { return zoom_; }
   // The zoom and the centring for a client area of that size; returns true
-  // when either changed, and then every control has been placed anew.
+  // when either changed, and then every control has been placed anew, and
+  // repainted when the zoom changed.
   bool fit(QSize client);
   // True while fit() gives the controls their scaled fonts.
   bool rescaling() const { return rescaling_; }

@@ -97,7 +97,7 @@ void TfrmMain::create_window() {
   move(kWindowPosition);
   resize(kOuterSize);
 
-  imgOrigCard_ = new CardImage(0, client_);
+  imgOrigCard_ = new CardImage(0, zoom_, client_);
   imgOrigCard_->setObjectName(QStringLiteral("imgOrigCard"));
   zoom_.set_geometry(imgOrigCard_, {383, 259, 66, 78});
   imgOrigCard_->hide();

@@ -93,7 +93,6 @@ class TfrmMain : public QMainWindow, public GameDisplay {
   void create_full_screen_key();
   void create_frame_watch();
   void fit_to_screen();
-  void apply_zoom();
   void draw_centre();
   void mark_to_move(QLabel* name_label, bool to_move);
 

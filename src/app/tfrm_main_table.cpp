@@ -27,7 +27,7 @@ AutoSizeLabel* make_seat_label(TableZoom& zoom, QWidget* parent, int tag) {
 // panels of buttons are raised above all of them afterwards.
 void TfrmMain::make_control_arrays() {
   for (int k = 1; k <= kCardImages; ++k) {
-    auto* image = new CardImage(k, client_);
+    auto* image = new CardImage(k, zoom_, client_);
     image->setObjectName(QStringLiteral("card_images_%1").arg(k));
     zoom_.set_geometry(image, image->geometry());
     connect(image, &CardImage::clicked, this, &TfrmMain::on_card_click);
@@ -43,7 +43,7 @@ void TfrmMain::make_control_arrays() {
     hand_card(slot)->installEventFilter(reader_);
   }
   for (int i = 1; i <= kMaxSetSize; ++i) {
-    auto* image = new CardImage(i, client_);
+    auto* image = new CardImage(i, zoom_, client_);
     image->setObjectName(QStringLiteral("table_images_%1").arg(i));
     zoom_.set_geometry(image, image->geometry());
     image->set_picture(imgOrigCard_->content());
@@ -61,7 +61,7 @@ void TfrmMain::make_control_arrays() {
     info->setObjectName(QStringLiteral("info_labels_%1").arg(i));
     info_labels_[i] = info;
   }
-  focus_mark_ = new FocusMark(client_);
+  focus_mark_ = new FocusMark(zoom_, client_);
   focus_mark_->setObjectName(QStringLiteral("focus_mark"));
   zoom_.set_geometry(focus_mark_, focus_mark_->geometry());
   pnlTitle_->raise();

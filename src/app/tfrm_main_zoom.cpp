@@ -74,7 +74,7 @@ void TfrmMain::changeEvent(QEvent* event) {
 
 void TfrmMain::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
-  apply_zoom();
+  zoom_.fit(client_->size());
 }
 
 namespace {
@@ -122,15 +122,7 @@ void TfrmMain::fit_to_screen() {
   const QRect place(outer_place + QPoint(margins.left(), margins.top()), least);
   setGeometry(place);
   if (window->geometry() != place) window->setGeometry(place);
-  apply_zoom();
-}
-
-void TfrmMain::apply_zoom() {
-  if (!zoom_.fit(client_->size())) return;
-  for (CardImage* image : card_images_) image->set_zoom(zoom_.zoom());
-  for (CardImage* image : table_images_) image->set_zoom(zoom_.zoom());
-  imgOrigCard_->set_zoom(zoom_.zoom());
-  focus_mark_->set_zoom(zoom_.zoom());
+  zoom_.fit(client_->size());
 }
 
 }  // namespace quillmoor
