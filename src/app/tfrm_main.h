@@ -50,7 +50,7 @@ class TfrmMain : public QMainWindow, public GameDisplay {
 
   // The seam the game calls.
   void init_areas() override;
-  void calc_card_areas(int seat) override;
+  void place_centre_images() override;
   void show_seat_labels(int seat) override;
   void update_play_screen(int seat, int slot) override;
   void update_playmenu() override;

@@ -31,7 +31,8 @@ void TfrmMain::mark_to_move(QLabel* name_label, bool to_move) {
 }
 
 void TfrmMain::update_play_screen(int seat, int slot) {
-  calc_card_areas(seat);
+  game_.calc_card_areas(seat);
+  place_centre_images();
   draw_cards(seat, slot);
   display_info();
   reader_->update();

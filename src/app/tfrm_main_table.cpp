@@ -126,10 +126,11 @@ void TfrmMain::init_areas() {
   zoom_.set_geometry(info_labels_[2], {line1.x(), line1.y() - i2 - kMargin, line1.width(), i2});
 }
 
-void TfrmMain::calc_card_areas(int seat) {
-  game_.calc_card_areas(seat);
+// One image for each card of the set on the table, a step apart; the rest are
+// parked.
+void TfrmMain::place_centre_images() {
   const GameState& s = game_.state();
-  const int shown = s.table_kind > four ? kMaxSetSize : s.table_kind;
+  const int shown = set_size(s.table_kind);
   for (int i = 1; i <= kMaxSetSize; ++i) {
     if (i <= shown)
       zoom_.set_geometry(table_images_[i], {s.table_area.left + kCardStep * (i - 1),
