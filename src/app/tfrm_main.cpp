@@ -78,7 +78,6 @@ TfrmMain::TfrmMain(RandomSource& random, Dialogs& dialogs, QWidget* parent)
   create_menu();
   reader_ = new TableReader(*this, butCont_, {pnlTitle_, grpMainMenu_, grpPlayMenu_});
   create_full_screen_key();
-  create_frame_watch();
   FormCreate();
 }
 

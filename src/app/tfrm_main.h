@@ -4,8 +4,6 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QMargins>
-#include <QTimer>
 #include <vector>
 
 #include "app/auto_size_label.h"
@@ -14,6 +12,7 @@
 #include "app/focus_mark.h"
 #include "app/table_reader.h"
 #include "app/table_zoom.h"
+#include "app/window_fitting.h"
 #include "game/game.h"
 #include "game/game_display.h"
 #include "game/random_source.h"
@@ -91,8 +90,6 @@ class TfrmMain : public QMainWindow, public GameDisplay {
   void make_control_arrays();
   void update_panels();
   void create_full_screen_key();
-  void create_frame_watch();
-  void fit_to_screen();
   void draw_centre();
   void mark_to_move(QLabel* name_label, bool to_move);
 
@@ -126,6 +123,7 @@ class TfrmMain : public QMainWindow, public GameDisplay {
   Game game_;
   Dialogs& dialogs_;
   TableZoom zoom_;
+  WindowFitting fitting_{*this, zoom_};
 
   QWidget* client_ = nullptr;
   CardImage* imgOrigCard_ = nullptr;
@@ -139,15 +137,6 @@ class TfrmMain : public QMainWindow, public GameDisplay {
   QPushButton* butPass_ = nullptr;
   QPushButton* butCont_ = nullptr;
   QAction* mnuOptionsCheat_ = nullptr;
-  // The frame margins and the size the window was last fitted to; none yet.
-  QMargins fitted_margins_{-1, -1, -1, -1};
-  QSize fitted_size_;
-  // Every size fitted before the last: while the manager frames the window it
-  // can hand one of them back after a later request.
-  std::vector<QSize> earlier_fits_;
-  // Looks at the frame for a while after the window first shows.
-  QTimer frame_watch_;
-  int frame_watch_ticks_left_ = 0;
   bool command_running_ = false;
   // The slot of the human's hand that last had the focus; the hand takes the
   // focus back there, or at the nearest card still held.
