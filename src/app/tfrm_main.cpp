@@ -189,7 +189,7 @@ void TfrmMain::FormCreate() {
     keys->installEventFilter(this);
   qApp->installEventFilter(new KeyRepeatFilter(this));
   butStartPlay_->setFocus(Qt::OtherFocusReason);
-  show_focus_frame();
+  focus_->show_focus_frame();
 }
 
 void TfrmMain::update_menus() {

@@ -4,12 +4,12 @@
 #pragma once
 
 #include <QMainWindow>
-#include <vector>
+#include <memory>
 
 #include "app/auto_size_label.h"
 #include "app/card_image.h"
 #include "app/dialogs.h"
-#include "app/focus_mark.h"
+#include "app/table_focus.h"
 #include "app/table_reader.h"
 #include "app/table_zoom.h"
 #include "app/window_fitting.h"
@@ -105,19 +105,11 @@ class TfrmMain : public QMainWindow, public GameDisplay {
     command();
     command_running_ = false;
     reader_->after_command();
-    place_focus(game_.human_to_move() != humans_turn);
+    focus_->place_focus(game_.human_to_move() != humans_turn);
   }
   bool table_key(QObject* watched, const QKeyEvent* key);
   void press_if_enabled(QPushButton* button);
-  void place_focus(bool turn_changed = false);
-  void show_focus_frame();
-  QWidget* focus_home() const;
-  std::vector<QWidget*> focus_stops() const;
   CardImage* hand_card(int slot) const { return card_images_[kSlots * (kHumanSeat - 1) + slot]; }
-  int hand_slot_of(const QObject* object) const;
-  int held_slot_from(int slot, int step) const;
-  int hand_slot_to_focus() const;
-  void update_focus_mark();
   void show_tip_above(QPushButton* button);
 
   Game game_;
@@ -138,10 +130,7 @@ class TfrmMain : public QMainWindow, public GameDisplay {
   QPushButton* butCont_ = nullptr;
   QAction* mnuOptionsCheat_ = nullptr;
   bool command_running_ = false;
-  // The slot of the human's hand that last had the focus; the hand takes the
-  // focus back there, or at the nearest card still held.
-  int hand_slot_ = 1;
-  FocusMark* focus_mark_ = nullptr;
+  std::unique_ptr<TableFocus> focus_;
   TableReader* reader_ = nullptr;
 
   OneBased<CardImage*, kCardImages> card_images_;

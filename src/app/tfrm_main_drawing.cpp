@@ -60,7 +60,7 @@ void TfrmMain::draw_cards(int seat, int slot) {
     }
   }
   game_.set_painted(seat);
-  if (seat == kHumanSeat) update_focus_mark();
+  if (seat == kHumanSeat) focus_->update_mark();
   draw_centre();
 }
 

@@ -61,9 +61,10 @@ void TfrmMain::make_control_arrays() {
     info->setObjectName(QStringLiteral("info_labels_%1").arg(i));
     info_labels_[i] = info;
   }
-  focus_mark_ = new FocusMark(zoom_, client_);
-  focus_mark_->setObjectName(QStringLiteral("focus_mark"));
-  zoom_.set_geometry(focus_mark_, focus_mark_->geometry());
+  TableFocus::Controls focus_controls{
+      {}, {butHelp_, butHOF_, butStartPlay_}, {butPlay_, butPass_, butCont_}};
+  for (int slot = 1; slot <= kSlots; ++slot) focus_controls.hand[slot] = hand_card(slot);
+  focus_ = std::make_unique<TableFocus>(*this, client_, game_, zoom_, focus_controls);
   pnlTitle_->raise();
   grpMainMenu_->raise();
   grpPlayMenu_->raise();
