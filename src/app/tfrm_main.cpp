@@ -76,7 +76,8 @@ TfrmMain::TfrmMain(RandomSource& random, Dialogs& dialogs, QWidget* parent)
   create_main_menu_panel();
   create_play_panel();
   create_menu();
-  reader_ = new TableReader(*this, butCont_, {pnlTitle_, grpMainMenu_, grpPlayMenu_});
+  accessibility_ =
+      new TableAccessibilityModel(*this, butCont_, {pnlTitle_, grpMainMenu_, grpPlayMenu_});
   create_full_screen_key();
   FormCreate();
 }
@@ -194,7 +195,7 @@ void TfrmMain::FormCreate() {
 
 void TfrmMain::update_menus() {
   update_panels();
-  reader_->update();
+  accessibility_->update();
 }
 
 void TfrmMain::update_panels() {

@@ -9,8 +9,8 @@
 #include "app/auto_size_label.h"
 #include "app/card_image.h"
 #include "app/dialogs.h"
+#include "app/table_accessibility_model.h"
 #include "app/table_focus.h"
-#include "app/table_reader.h"
 #include "app/table_zoom.h"
 #include "app/window_fitting.h"
 #include "game/game.h"
@@ -101,10 +101,10 @@ class TfrmMain : public QMainWindow, public GameDisplay {
     if (command_running_) return;
     command_running_ = true;
     const bool humans_turn = game_.human_to_move();
-    reader_->before_command();
+    accessibility_->before_command();
     command();
     command_running_ = false;
-    reader_->after_command();
+    accessibility_->after_command();
     focus_->place_focus(game_.human_to_move() != humans_turn);
   }
   bool table_key(QObject* watched, const QKeyEvent* key);
@@ -131,7 +131,7 @@ class TfrmMain : public QMainWindow, public GameDisplay {
   QAction* mnuOptionsCheat_ = nullptr;
   bool command_running_ = false;
   std::unique_ptr<TableFocus> focus_;
-  TableReader* reader_ = nullptr;
+  TableAccessibilityModel* accessibility_ = nullptr;
 
   OneBased<CardImage*, kCardImages> card_images_;
   OneBased<CardImage*, kMaxSetSize> table_images_;

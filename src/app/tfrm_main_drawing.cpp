@@ -35,7 +35,7 @@ void TfrmMain::update_play_screen(int seat, int slot) {
   place_centre_images();
   draw_cards(seat, slot);
   display_info();
-  reader_->update();
+  accessibility_->update();
 }
 
 void TfrmMain::draw_cards(int seat, int slot) {

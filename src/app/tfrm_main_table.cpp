@@ -40,7 +40,7 @@ void TfrmMain::make_control_arrays() {
     hand_card(slot)->setFocusPolicy(Qt::TabFocus);
     hand_card(slot)->setEnabled(false);
     hand_card(slot)->installEventFilter(this);
-    hand_card(slot)->installEventFilter(reader_);
+    hand_card(slot)->installEventFilter(accessibility_);
   }
   for (int i = 1; i <= kMaxSetSize; ++i) {
     auto* image = new CardImage(i, zoom_, client_);
@@ -152,7 +152,7 @@ void TfrmMain::hide_table() {
   for (CardImage* image : table_images_) image->hide();
   for (AutoSizeLabel* label : name_labels_) label->hide();
   for (AutoSizeLabel* label : info_labels_) label->hide();
-  reader_->update();
+  accessibility_->update();
 }
 
 }  // namespace quillmoor
