@@ -1,5 +1,5 @@
-// A label that keeps itself one line of text high, like the labels the table
-// layout was designed with: its designed height follows its designed font.
+// A label that keeps itself one line of text high: its designed height follows
+// its designed font, and the layout places what lies below it by that height.
 #pragma once
 
 #include <QLabel>
@@ -17,8 +17,9 @@ class AutoSizeLabel : public QLabel {
   // Captions go through here rather than setText, so the label refits.
   void set_caption(const QString& caption);
   // The height of one line of the given font: its metrics' height plus one
-  // pixel of leading, which gives the 96-dpi system sizes the layout expects
-  // (13 pixels at 8 points, 16 at 10).
+  // pixel of leading, which at 96 dots per inch makes a line of 8 points 13
+  // designed pixels high and one of 10 points 16, the heights the table is
+  // laid out with.
   static int line_height(const QFont& font);
 
  protected:

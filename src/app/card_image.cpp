@@ -8,7 +8,8 @@
 
 namespace quillmoor {
 
-CardImage::CardImage(int tag, QWidget* parent) : QWidget(parent), tag_(tag) {
+CardImage::CardImage(int tag, const TableZoom& zoom, QWidget* parent)
+    : QWidget(parent), tag_(tag), zoom_(zoom) {
   static const bool accessible = [] {
     QAccessible::installFactory(&CardImageAccessible::factory);
     return true;
@@ -36,14 +37,8 @@ void CardImage::set_picked(bool picked) {
 // shows its whole outline. A control parked with no size keeps a picture of
 // its content's size for when it is shown.
 QSize CardImage::device_size() const {
-  const QSize covered = size().isEmpty() ? content_.size * zoom_ : size();
+  const QSize covered = size().isEmpty() ? content_.size * zoom_.zoom() : size();
   return device_rect({mapTo(window(), QPoint(0, 0)), covered}, devicePixelRatio()).size();
-}
-
-void CardImage::set_zoom(qreal zoom) {
-  if (zoom == zoom_) return;
-  zoom_ = zoom;
-  update();
 }
 
 const QImage& CardImage::picture() const {

@@ -6,13 +6,16 @@
 #include <QWidget>
 
 #include "app/card_pictures.h"
+#include "app/table_zoom.h"
 
 namespace quillmoor {
 
 class CardImage : public QWidget {
   Q_OBJECT
  public:
-  CardImage(int tag, QWidget* parent);
+  // The picture is drawn at the table's zoom; the zoom must outlive the
+  // control.
+  CardImage(int tag, const TableZoom& zoom, QWidget* parent);
 
   int tag() const { return tag_; }
   // A picked card of the human's hand; a screen reader hears of every change.
@@ -20,9 +23,6 @@ class CardImage : public QWidget {
   void set_picked(bool picked);
   // What the picture shows, in the table's designed pixels.
   const CardPicture& content() const { return content_; }
-  // The table's zoom: the picture is drawn for zoom x device pixel ratio
-  // device pixels to a designed pixel.
-  void set_zoom(qreal zoom);
   // The picture in the device pixels of the screen the control is on, as
   // many as it covers in its window, its ratio that of its drawing (zoom x
   // device pixel ratio). It is rendered when its content is set and again
@@ -45,12 +45,13 @@ class CardImage : public QWidget {
 
  private:
   QSize device_size() const;
-  qreal drawing_ratio() const { return zoom_ * devicePixelRatio(); }
+  // Device pixels to a designed pixel.
+  qreal drawing_ratio() const { return zoom_.zoom() * devicePixelRatio(); }
 
   int tag_;
+  const TableZoom& zoom_;
   CardPicture content_;
   mutable QImage picture_;
-  qreal zoom_ = 1;
   bool pressed_ = false;
   bool picked_ = false;
 };

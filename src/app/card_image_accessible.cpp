@@ -1,7 +1,7 @@
 #include "app/card_image_accessible.h"
 
 #include "app/card_image.h"
-#include "app/table_reader.h"
+#include "app/table_accessibility_model.h"
 
 namespace quillmoor {
 
@@ -53,16 +53,16 @@ void CardImageAccessible::doAction(const QString& action_name) {
 
 QString CardImageAccessible::text(QAccessible::Text t) const {
   if (t == QAccessible::Description) {
-    const TableReader* reader = TableReader::of(image());
-    if (!is_hand_card() || reader == nullptr) return {};
-    return reader->description_of_card(image(), image()->picked());
+    const TableAccessibilityModel* model = TableAccessibilityModel::of(image());
+    if (!is_hand_card() || model == nullptr) return {};
+    return model->description_of_card(image(), image()->picked());
   }
   return QAccessibleWidget::text(t);
 }
 
 QAccessibleInterface* CardImageAccessible::parent() const {
-  if (const TableReader* reader = TableReader::of(image()))
-    if (TableGroup* group = reader->group_of(image()))
+  if (const TableAccessibilityModel* model = TableAccessibilityModel::of(image()))
+    if (TableGroup* group = model->group_of(image()))
       return QAccessible::queryAccessibleInterface(group);
   return QAccessibleWidget::parent();
 }

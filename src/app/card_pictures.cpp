@@ -6,6 +6,7 @@
 
 #include "app/frame_painting.h"
 #include "app/glyph_list.h"
+#include "app/table_zoom.h"
 
 namespace quillmoor {
 
@@ -21,7 +22,7 @@ int outline_width(qreal ratio) {
   return std::max(1, qRound(ratio));
 }
 
-// Paints in device pixels: a painter on an image with a ratio works in window
+// Paints in device pixels: a painter on an image with a ratio works in designed
 // pixels and would place the marks between device pixels.
 template <class Painting>
 void paint_device_pixels(QImage& image, Painting paint) {
@@ -35,13 +36,6 @@ void paint_device_pixels(QImage& image, Painting paint) {
 }
 
 }  // namespace
-
-QRect device_rect(QRect logical, qreal ratio) {
-  const QPoint top_left(qRound(logical.left() * ratio), qRound(logical.top() * ratio));
-  const QPoint end(qRound((logical.left() + logical.width()) * ratio),
-                   qRound((logical.top() + logical.height()) * ratio));
-  return QRect(top_left, end - QPoint(1, 1));
-}
 
 int value_glyph_index(const TCard& card) {
   return card.value - kLowestValue + (is_red(card) ? kValuesPerColour : 0);

@@ -9,26 +9,22 @@
 #include <QString>
 
 #include "game/card.h"
+#include "game/table_geometry.h"
 
 namespace quillmoor {
 
-inline constexpr QSize kUprightCard{53, 75};
+inline constexpr QSize kUprightCard{kCardWidth, kCardLength};
 inline constexpr QPoint kValueMarkAt{2, 3};
 inline constexpr QPoint kSuitMarkAt{2, 15};
-
-// The device pixels of a rectangle in window pixels, each edge scaled and
-// rounded on its own, as Qt clips painting: rectangles that meet in window
-// pixels meet in device pixels too.
-QRect device_rect(QRect logical, qreal ratio);
 
 // Index into the value glyphs: the black row for clubs and spades, the red
 // row for diamonds and hearts.
 int value_glyph_index(const TCard& card);
 int suit_glyph_index(const TCard& card);
 
-// What a picture shows, in window pixels, whatever the screen: a fill with a
-// black outline one window pixel wide, and the marks of cards drawn over it in
-// order. An empty size is no picture.
+// What a picture shows, in designed pixels, whatever the zoom and the screen: a
+// fill with a black outline one designed pixel wide, and the marks of cards
+// drawn over it in order. An empty size is no picture.
 struct CardPicture {
   QSize size;
   QColor fill;
@@ -46,11 +42,11 @@ CardPicture blank_picture();
 // counts: that is all the picture keeps.
 void add_marks(CardPicture& picture, const TCard& card);
 
-// The picture at a device pixel ratio: size * ratio device pixels, or the
-// device size given; the outline the whole number of device pixels nearest to
-// one window pixel along the edges of that size; the marks in their boxes
-// rounded to device pixels. At a ratio of 1 it is the picture drawn in window
-// pixels.
+// The picture at `ratio` device pixels to a designed pixel: size * ratio
+// device pixels, or the device size given; the outline the whole number of
+// device pixels nearest to one designed pixel along the edges of that size;
+// the marks in their boxes rounded to device pixels. At a ratio of 1 it is the
+// picture drawn in designed pixels.
 QImage render_picture(const CardPicture& picture, qreal ratio);
 QImage render_picture(const CardPicture& picture, qreal ratio, QSize device_size);
 // Draws the card's marks onto a rendered picture, at its ratio.

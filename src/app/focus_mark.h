@@ -5,26 +5,28 @@
 
 #include <QWidget>
 
+#include "app/table_zoom.h"
+
 namespace quillmoor {
 
 class FocusMark : public QWidget {
   Q_OBJECT
  public:
-  explicit FocusMark(QWidget* parent);
+  // The frame is drawn at the table's zoom; the zoom must outlive the mark.
+  FocusMark(const TableZoom& zoom, QWidget* parent);
 
   // The mark's place, in designed pixels, for the given part of a card: just
   // outside it.
   static QRect around(const QRect& shown_part);
-  // The table's zoom: the frame is kLineWidth designed pixels wide.
-  void set_zoom(qreal zoom);
 
+  // In designed pixels.
   static constexpr int kLineWidth = 2;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  qreal zoom_ = 1;
+  const TableZoom& zoom_;
 };
 
 }  // namespace quillmoor

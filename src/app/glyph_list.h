@@ -1,6 +1,6 @@
 // A list of equally sized glyph pictures with transparent surroundings, drawn
 // by index: the value marks and the suit marks of the cards. Each glyph has
-// its art for one, two and three device pixels to a window pixel.
+// its art for one, two and three device pixels to a designed pixel.
 #pragma once
 
 #include <QImage>
@@ -25,11 +25,11 @@ class GlyphList {
   explicit GlyphList(const QStringList& paths);
 
   int count() const { return static_cast<int>(art_.size()); }
-  // The glyph's art for 1, 2 or 3 device pixels to a window pixel.
+  // The glyph's art for 1, 2 or 3 device pixels to a designed pixel.
   const QImage& art(int index, int scale) const {
     return art_.at(index).at(static_cast<std::size_t>(scale - 1));
   }
-  // The glyph as drawn on a screen of one device pixel to a window pixel.
+  // The glyph as drawn at one device pixel to a designed pixel.
   const QImage& glyph(int index) const { return art(index, 1); }
   // The glyph for a box of that many device pixels: its art for that size
   // where there is one, else the finest art scaled smoothly, each pixel then

@@ -2,7 +2,7 @@
 
 #include <QMainWindow>
 
-#include "app/table_reader.h"
+#include "app/table_accessibility_model.h"
 
 namespace quillmoor {
 
@@ -22,13 +22,13 @@ QAccessibleInterface* at(const QList<QObject*>& children, int index) {
 TableAccessible::TableAccessible(QWidget* area) : QAccessibleWidget(area, QAccessible::Client) {}
 
 QList<QObject*> TableAccessible::children() const {
-  const TableReader* reader = TableReader::of(widget());
-  return reader != nullptr ? reader->children_of(widget()) : QList<QObject*>();
+  const TableAccessibilityModel* model = TableAccessibilityModel::of(widget());
+  return model != nullptr ? model->children_of(widget()) : QList<QObject*>();
 }
 
 QString TableAccessible::text(QAccessible::Text t) const {
-  const TableReader* reader = TableReader::of(widget());
-  if (t == QAccessible::Name && reader != nullptr) return reader->table_name();
+  const TableAccessibilityModel* model = TableAccessibilityModel::of(widget());
+  if (t == QAccessible::Name && model != nullptr) return model->table_name();
   return QAccessibleWidget::text(t);
 }
 
@@ -50,45 +50,45 @@ TableGroup* TableGroupAccessible::group() const {
   return static_cast<TableGroup*>(object());
 }
 
-TableReader* TableGroupAccessible::reader() const {
-  return static_cast<TableReader*>(group()->parent());
+TableAccessibilityModel* TableGroupAccessible::model() const {
+  return static_cast<TableAccessibilityModel*>(group()->parent());
 }
 
 QList<QObject*> TableGroupAccessible::children() const {
-  return reader()->children_of(group());
+  return model()->children_of(group());
 }
 
 QAccessible::Role TableGroupAccessible::role() const {
-  return reader()->is_hand(group()) ? QAccessible::List : QAccessible::Grouping;
+  return model()->is_hand(group()) ? QAccessible::List : QAccessible::Grouping;
 }
 
 QAccessible::State TableGroupAccessible::state() const {
   QAccessible::State state;
-  if (!reader()->shown(group())) state.invisible = true;
+  if (!model()->shown(group())) state.invisible = true;
   return state;
 }
 
 QString TableGroupAccessible::text(QAccessible::Text t) const {
   switch (t) {
     case QAccessible::Name:
-      return reader()->name_of(group());
+      return model()->name_of(group());
     case QAccessible::Description:
-      return reader()->description_of(group());
+      return model()->description_of(group());
     default:
       return {};
   }
 }
 
 QRect TableGroupAccessible::rect() const {
-  return reader()->area_of(group());
+  return model()->area_of(group());
 }
 
 QWindow* TableGroupAccessible::window() const {
-  return reader()->table_area()->window()->windowHandle();
+  return model()->table_area()->window()->windowHandle();
 }
 
 QAccessibleInterface* TableGroupAccessible::parent() const {
-  return QAccessible::queryAccessibleInterface(reader()->table_area());
+  return QAccessible::queryAccessibleInterface(model()->table_area());
 }
 
 int TableGroupAccessible::childCount() const {
@@ -130,8 +130,8 @@ QString MoveNoticeAccessible::text(QAccessible::Text t) const {
 }
 
 QAccessibleInterface* MoveNoticeAccessible::parent() const {
-  const auto* reader = static_cast<const TableReader*>(notice()->parent());
-  return QAccessible::queryAccessibleInterface(reader->table_area());
+  const auto* model = static_cast<const TableAccessibilityModel*>(notice()->parent());
+  return QAccessible::queryAccessibleInterface(model->table_area());
 }
 
 QAccessibleInterface* table_accessible_factory(const QString& class_name, QObject* object) {
@@ -144,8 +144,8 @@ QAccessibleInterface* table_accessible_factory(const QString& class_name, QObjec
   auto* widget = static_cast<QWidget*>(object);
   auto* window = qobject_cast<QMainWindow*>(widget->parentWidget());
   if (window == nullptr || window->centralWidget() != widget ||
-      window->findChild<TableReader*>(QStringLiteral("table_reader"), Qt::FindDirectChildrenOnly) ==
-          nullptr)
+      window->findChild<TableAccessibilityModel*>(QStringLiteral("table_accessibility_model"),
+                                                  Qt::FindDirectChildrenOnly) == nullptr)
     return nullptr;
   return new TableAccessible(widget);
 }

@@ -1,6 +1,6 @@
 // The accessible objects of the table that are not plain widgets: the table
-// area, whose children are what TableReader says shows, and the seat, hand
-// and centre groups, which have no widget of their own.
+// area, whose children are what the TableAccessibilityModel says shows, and
+// the seat, hand and centre groups, which have no widget of their own.
 #pragma once
 
 #include <QAccessibleObject>
@@ -10,7 +10,7 @@ namespace quillmoor {
 
 class MoveNotice;
 class TableGroup;
-class TableReader;
+class TableAccessibilityModel;
 
 class TableAccessible : public QAccessibleWidget {
  public:
@@ -43,7 +43,7 @@ class TableGroupAccessible : public QAccessibleObject {
 
  private:
   TableGroup* group() const;
-  TableReader* reader() const;
+  TableAccessibilityModel* model() const;
   QList<QObject*> children() const;
 };
 

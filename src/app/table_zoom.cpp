@@ -3,9 +3,14 @@
 #include <QWidget>
 #include <algorithm>
 
-#include "app/card_pictures.h"
-
 namespace quillmoor {
+
+QRect device_rect(QRect rect, qreal ratio) {
+  const QPoint top_left(qRound(rect.left() * ratio), qRound(rect.top() * ratio));
+  const QPoint end(qRound((rect.left() + rect.width()) * ratio),
+                   qRound((rect.top() + rect.height()) * ratio));
+  return QRect(top_left, end - QPoint(1, 1));
+}
 
 bool TableZoom::fit(QSize client) {
   qreal zoom = 1;
@@ -24,7 +29,12 @@ bool TableZoom::fit(QSize client) {
       it.key()->setFont(scaled(it.value()));
     rescaling_ = false;
   }
-  for (auto it = geometry_.cbegin(); it != geometry_.cend(); ++it) place(it.key());
+  // A control that draws at the zoom (a card's picture, the focus mark)
+  // repaints even where its edges round as they did.
+  for (auto it = geometry_.cbegin(); it != geometry_.cend(); ++it) {
+    place(it.key());
+    if (rescaled) it.key()->update();
+  }
   return true;
 }
 

@@ -1,10 +1,14 @@
-// The table's zoom: the one place where the designed pixels of the table meet
-// the pixels of the window. The layout is made in the designed pixels of the
-// client area; when the client area is larger (or, on a screen too small for
-// it, smaller) the table is shown at zoom z = min(client width / designed
-// width, client height / designed height), centred, every control's edges
-// scaled by z and each rounded to a whole pixel on its own, as device pixels
-// round at a device pixel ratio, and the fonts scaled by z.
+// The table's zoom: the one place where designed pixels meet the screen.
+// Designed pixels are the coordinates of the window as designed, 602 x 481
+// outside, in which the game library and the layout work; device pixels are
+// the screen's. Qt places a control between the two: at its designed
+// rectangle scaled by the zoom, which the screen's device pixel ratio scales
+// on to device pixels. When the client area is larger (or, on a screen too
+// small for it, smaller) than designed, the table is shown at zoom z =
+// min(client width / designed width, client height / designed height),
+// centred, every control's edges scaled by z and each rounded to a whole
+// pixel on its own, as device pixels round at a device pixel ratio, and the
+// fonts scaled by z.
 #pragma once
 
 #include <QFont>
@@ -17,6 +21,12 @@ class QWidget;
 
 namespace quillmoor {
 
+// A rectangle scaled by `ratio`, each edge scaled and rounded to a whole pixel
+// on its own, as Qt clips painting: rectangles that meet before scaling meet
+// after it too. The zoom places the table's controls by it, and a picture
+// finds by it the device pixels it covers.
+QRect device_rect(QRect rect, qreal ratio);
+
 class TableZoom {
  public:
   // The client area the table was designed for; the zoom is 1 in an area of
@@ -24,9 +34,12 @@ class TableZoom {
   void set_designed_size(QSize designed) { designed_ = designed; }
   QSize designed_size() const { return designed_; }
 
+  // A control's pixels to a designed pixel, 1 at the designed size; the
+  // controls that draw at the zoom read it here.
   qreal zoom() const { return zoom_; }
   // The zoom and the centring for a client area of that size; returns true
-  // when either changed, and then every control has been placed anew.
+  // when either changed, and then every control has been placed anew, and
+  // repainted when the zoom changed.
   bool fit(QSize client);
   // True while fit() gives the controls their scaled fonts.
   bool rescaling() const { return rescaling_; }
@@ -47,7 +60,7 @@ class TableZoom {
   QFont font(const QWidget* control) const;
 
  private:
-  // A rectangle of the designed client area in the client's pixels.
+  // A rectangle of the designed client area in the client's coordinates.
   QRect to_client(const QRect& designed) const;
   QRect designed_in_client(const QWidget* control) const;
   void place(QWidget* control) const;

@@ -44,8 +44,7 @@ QLabel* make_label(TableZoom& zoom, QWidget* parent, const char* name, QRect geo
   return label;
 }
 
-// The title's labels were designed around a narrower system font; where our
-// font needs more room they widen to show their whole caption, a
+// A title label narrower than its caption widens to show the whole caption, a
 // right-aligned one keeping its right edge. Measured in the designed font.
 void widen_to_caption(TableZoom& zoom, QLabel* label) {
   const int needed = QFontMetrics(zoom.font(label)).horizontalAdvance(label->text());
@@ -77,9 +76,9 @@ TfrmMain::TfrmMain(RandomSource& random, Dialogs& dialogs, QWidget* parent)
   create_main_menu_panel();
   create_play_panel();
   create_menu();
-  reader_ = new TableReader(*this, butCont_, {pnlTitle_, grpMainMenu_, grpPlayMenu_});
+  accessibility_ =
+      new TableAccessibilityModel(*this, butCont_, {pnlTitle_, grpMainMenu_, grpPlayMenu_});
   create_full_screen_key();
-  create_frame_watch();
   FormCreate();
 }
 
@@ -98,7 +97,7 @@ void TfrmMain::create_window() {
   move(kWindowPosition);
   resize(kOuterSize);
 
-  imgOrigCard_ = new CardImage(0, client_);
+  imgOrigCard_ = new CardImage(0, zoom_, client_);
   imgOrigCard_->setObjectName(QStringLiteral("imgOrigCard"));
   zoom_.set_geometry(imgOrigCard_, {383, 259, 66, 78});
   imgOrigCard_->hide();
@@ -177,8 +176,8 @@ void TfrmMain::create_menu() {
   connect(bugs, &QAction::triggered, this, &TfrmMain::mnuHelpBugsClick);
 }
 
-// The game starts with cheat mode off; the glyphs are drawn with their own
-// transparency, so the image lists need no background colour here.
+// The table's controls, the seats' names and the title screen's panels; the
+// keys are watched from here on and the focus starts on Start Play.
 void TfrmMain::FormCreate() {
   make_control_arrays();
   for (int seat = 1; seat <= kSeats; ++seat)
@@ -191,12 +190,12 @@ void TfrmMain::FormCreate() {
     keys->installEventFilter(this);
   qApp->installEventFilter(new KeyRepeatFilter(this));
   butStartPlay_->setFocus(Qt::OtherFocusReason);
-  show_focus_frame();
+  focus_->show_focus_frame();
 }
 
 void TfrmMain::update_menus() {
   update_panels();
-  reader_->update();
+  accessibility_->update();
 }
 
 void TfrmMain::update_panels() {

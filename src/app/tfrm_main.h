@@ -4,16 +4,15 @@
 #pragma once
 
 #include <QMainWindow>
-#include <QMargins>
-#include <QTimer>
-#include <vector>
+#include <memory>
 
 #include "app/auto_size_label.h"
 #include "app/card_image.h"
 #include "app/dialogs.h"
-#include "app/focus_mark.h"
-#include "app/table_reader.h"
+#include "app/table_accessibility_model.h"
+#include "app/table_focus.h"
 #include "app/table_zoom.h"
+#include "app/window_fitting.h"
 #include "game/game.h"
 #include "game/game_display.h"
 #include "game/random_source.h"
@@ -50,7 +49,7 @@ class TfrmMain : public QMainWindow, public GameDisplay {
 
   // The seam the game calls.
   void init_areas() override;
-  void calc_card_areas(int seat) override;
+  void place_centre_images() override;
   void show_seat_labels(int seat) override;
   void update_play_screen(int seat, int slot) override;
   void update_playmenu() override;
@@ -91,9 +90,6 @@ class TfrmMain : public QMainWindow, public GameDisplay {
   void make_control_arrays();
   void update_panels();
   void create_full_screen_key();
-  void create_frame_watch();
-  void fit_to_screen();
-  void apply_zoom();
   void draw_centre();
   void mark_to_move(QLabel* name_label, bool to_move);
 
@@ -105,28 +101,21 @@ class TfrmMain : public QMainWindow, public GameDisplay {
     if (command_running_) return;
     command_running_ = true;
     const bool humans_turn = game_.human_to_move();
-    reader_->before_command();
+    accessibility_->before_command();
     command();
     command_running_ = false;
-    reader_->after_command();
-    place_focus(game_.human_to_move() != humans_turn);
+    accessibility_->after_command();
+    focus_->place_focus(game_.human_to_move() != humans_turn);
   }
   bool table_key(QObject* watched, const QKeyEvent* key);
   void press_if_enabled(QPushButton* button);
-  void place_focus(bool turn_changed = false);
-  void show_focus_frame();
-  QWidget* focus_home() const;
-  std::vector<QWidget*> focus_stops() const;
   CardImage* hand_card(int slot) const { return card_images_[kSlots * (kHumanSeat - 1) + slot]; }
-  int hand_slot_of(const QObject* object) const;
-  int held_slot_from(int slot, int step) const;
-  int hand_slot_to_focus() const;
-  void update_focus_mark();
   void show_tip_above(QPushButton* button);
 
   Game game_;
   Dialogs& dialogs_;
   TableZoom zoom_;
+  WindowFitting fitting_{*this, zoom_};
 
   QWidget* client_ = nullptr;
   CardImage* imgOrigCard_ = nullptr;
@@ -140,21 +129,9 @@ class TfrmMain : public QMainWindow, public GameDisplay {
   QPushButton* butPass_ = nullptr;
   QPushButton* butCont_ = nullptr;
   QAction* mnuOptionsCheat_ = nullptr;
-  // The frame margins and the size the window was last fitted to; none yet.
-  QMargins fitted_margins_{-1, -1, -1, -1};
-  QSize fitted_size_;
-  // Every size fitted before the last: while the manager frames the window it
-  // can hand one of them back after a later request.
-  std::vector<QSize> earlier_fits_;
-  // Looks at the frame for a while after the window first shows.
-  QTimer frame_watch_;
-  int frame_watch_ticks_left_ = 0;
   bool command_running_ = false;
-  // The slot of the human's hand that last had the focus; the hand takes the
-  // focus back there, or at the nearest card still held.
-  int hand_slot_ = 1;
-  FocusMark* focus_mark_ = nullptr;
-  TableReader* reader_ = nullptr;
+  std::unique_ptr<TableFocus> focus_;
+  TableAccessibilityModel* accessibility_ = nullptr;
 
   OneBased<CardImage*, kCardImages> card_images_;
   OneBased<CardImage*, kMaxSetSize> table_images_;

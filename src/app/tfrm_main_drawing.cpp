@@ -31,10 +31,11 @@ void TfrmMain::mark_to_move(QLabel* name_label, bool to_move) {
 }
 
 void TfrmMain::update_play_screen(int seat, int slot) {
-  calc_card_areas(seat);
+  game_.calc_card_areas(seat);
+  place_centre_images();
   draw_cards(seat, slot);
   display_info();
-  reader_->update();
+  accessibility_->update();
 }
 
 void TfrmMain::draw_cards(int seat, int slot) {
@@ -59,7 +60,7 @@ void TfrmMain::draw_cards(int seat, int slot) {
     }
   }
   game_.set_painted(seat);
-  if (seat == kHumanSeat) update_focus_mark();
+  if (seat == kHumanSeat) focus_->update_mark();
   draw_centre();
 }
 

@@ -27,7 +27,7 @@ AutoSizeLabel* make_seat_label(TableZoom& zoom, QWidget* parent, int tag) {
 // panels of buttons are raised above all of them afterwards.
 void TfrmMain::make_control_arrays() {
   for (int k = 1; k <= kCardImages; ++k) {
-    auto* image = new CardImage(k, client_);
+    auto* image = new CardImage(k, zoom_, client_);
     image->setObjectName(QStringLiteral("card_images_%1").arg(k));
     zoom_.set_geometry(image, image->geometry());
     connect(image, &CardImage::clicked, this, &TfrmMain::on_card_click);
@@ -40,10 +40,10 @@ void TfrmMain::make_control_arrays() {
     hand_card(slot)->setFocusPolicy(Qt::TabFocus);
     hand_card(slot)->setEnabled(false);
     hand_card(slot)->installEventFilter(this);
-    hand_card(slot)->installEventFilter(reader_);
+    hand_card(slot)->installEventFilter(accessibility_);
   }
   for (int i = 1; i <= kMaxSetSize; ++i) {
-    auto* image = new CardImage(i, client_);
+    auto* image = new CardImage(i, zoom_, client_);
     image->setObjectName(QStringLiteral("table_images_%1").arg(i));
     zoom_.set_geometry(image, image->geometry());
     image->set_picture(imgOrigCard_->content());
@@ -61,9 +61,10 @@ void TfrmMain::make_control_arrays() {
     info->setObjectName(QStringLiteral("info_labels_%1").arg(i));
     info_labels_[i] = info;
   }
-  focus_mark_ = new FocusMark(client_);
-  focus_mark_->setObjectName(QStringLiteral("focus_mark"));
-  zoom_.set_geometry(focus_mark_, focus_mark_->geometry());
+  TableFocus::Controls focus_controls{
+      {}, {butHelp_, butHOF_, butStartPlay_}, {butPlay_, butPass_, butCont_}};
+  for (int slot = 1; slot <= kSlots; ++slot) focus_controls.hand[slot] = hand_card(slot);
+  focus_ = std::make_unique<TableFocus>(*this, client_, game_, zoom_, focus_controls);
   pnlTitle_->raise();
   grpMainMenu_->raise();
   grpPlayMenu_->raise();
@@ -126,10 +127,11 @@ void TfrmMain::init_areas() {
   zoom_.set_geometry(info_labels_[2], {line1.x(), line1.y() - i2 - kMargin, line1.width(), i2});
 }
 
-void TfrmMain::calc_card_areas(int seat) {
-  game_.calc_card_areas(seat);
+// One image for each card of the set on the table, a step apart; the rest are
+// parked.
+void TfrmMain::place_centre_images() {
   const GameState& s = game_.state();
-  const int shown = s.table_kind > four ? kMaxSetSize : s.table_kind;
+  const int shown = set_size(s.table_kind);
   for (int i = 1; i <= kMaxSetSize; ++i) {
     if (i <= shown)
       zoom_.set_geometry(table_images_[i], {s.table_area.left + kCardStep * (i - 1),
@@ -150,7 +152,7 @@ void TfrmMain::hide_table() {
   for (CardImage* image : table_images_) image->hide();
   for (AutoSizeLabel* label : name_labels_) label->hide();
   for (AutoSizeLabel* label : info_labels_) label->hide();
-  reader_->update();
+  accessibility_->update();
 }
 
 }  // namespace quillmoor

@@ -26,11 +26,11 @@ QPoint opening_position(QPoint designed, QSize outer, const QRect& available);
 inline constexpr qreal kLeastZoom = 0.25;
 qreal fitting_zoom(QSize table, QSize chrome, QSize available);
 
-// The part of a screen's available area, in window pixels, that a window can
-// be sure to cover on it: at a fractional scale factor the area and a
-// window's place and size are each rounded to whole pixels, which can put a
-// window's edge one device pixel past the screen's, so a pixel is given up on
-// each side.
+// The part of a screen's available area, in Qt's screen coordinates (device
+// pixels over the device pixel ratio), that a window can be sure to cover on
+// it: at a fractional scale factor the area and a window's place and size are
+// each rounded to whole pixels, which can put a window's edge one device pixel
+// past the screen's, so a pixel is given up on each side.
 QRect usable_area(const QRect& available, qreal device_pixel_ratio);
 
 }  // namespace quillmoor

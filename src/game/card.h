@@ -8,7 +8,7 @@
 
 namespace quillmoor {
 
-// A rectangle in window pixels: (left, top, right, bottom).
+// A rectangle in designed pixels: (left, top, right, bottom).
 struct TRect {
   std::int32_t left = 0;
   std::int32_t top = 0;

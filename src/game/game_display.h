@@ -14,9 +14,9 @@ class GameDisplay {
   // Game start: place the seats' strips, labels, play panel and centre area
   // (the game has already set each seat's is_human).
   virtual void init_areas() = 0;
-  // Compute the card rectangles of one seat (1..4) or of all (0) and place the
-  // centre images.
-  virtual void calc_card_areas(int seat) = 0;
+  // Game start, once the game has laid out every seat's cards: place the
+  // centre images for the set on the table.
+  virtual void place_centre_images() = 0;
   // Game start: make a seat's name label and information label visible, the
   // name in plain type (the seat to move is marked by the first status lines).
   virtual void show_seat_labels(int seat) = 0;

@@ -14,7 +14,7 @@ namespace quillmoor {
 struct DisplayCall {
   enum Kind {
     init_areas,
-    calc_card_areas,
+    place_centre_images,
     show_seat_labels,
     update_play_screen,
     update_playmenu,
@@ -41,7 +41,7 @@ class RecordingDisplay : public GameDisplay {
   void clear() { calls_.clear(); }
 
   void init_areas() override { record({DisplayCall::init_areas}); }
-  void calc_card_areas(int seat) override { record({DisplayCall::calc_card_areas, seat}); }
+  void place_centre_images() override { record({DisplayCall::place_centre_images}); }
   void show_seat_labels(int seat) override { record({DisplayCall::show_seat_labels, seat}); }
   void update_play_screen(int seat, int slot) override {
     record({DisplayCall::update_play_screen, seat, slot});
@@ -62,7 +62,7 @@ class RecordingDisplay : public GameDisplay {
 class NullDisplay : public GameDisplay {
  public:
   void init_areas() override {}
-  void calc_card_areas(int) override {}
+  void place_centre_images() override {}
   void show_seat_labels(int) override {}
   void update_play_screen(int, int) override {}
   void update_playmenu() override {}

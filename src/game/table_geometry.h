@@ -1,4 +1,4 @@
-// The measures of the table, in window pixels.
+// The measures of the table, in designed pixels.
 #pragma once
 
 namespace quillmoor {

@@ -15,7 +15,8 @@ void Game::start_play() {
   for (int seat = 1; seat <= kSeats; ++seat)
     s_.players[seat].is_human = seat == options_.human_seat;
   display_.init_areas();
-  display_.calc_card_areas(0);
+  calc_card_areas(0);
+  display_.place_centre_images();
   for (int seat = 1; seat <= kSeats; ++seat) {
     display_.show_seat_labels(seat);
     s_.players[seat].painted = false;

@@ -3,6 +3,7 @@
 // drawn from the art of the screen's ratio, and ratios between whole numbers.
 #include "app/card_pictures.h"
 #include "app/glyph_list.h"
+#include "app/table_zoom.h"
 #include "game/table_words.h"
 #include "picture_checks.h"
 #include "window_fixture.h"

@@ -1,6 +1,7 @@
 #include "picture_checks.h"
 
 #include "app/glyph_list.h"
+#include "app/table_zoom.h"
 
 namespace quillmoor::testing {
 

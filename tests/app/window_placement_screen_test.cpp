@@ -5,7 +5,7 @@
 #include <QGuiApplication>
 #include <QScreen>
 
-#include "app/card_pictures.h"
+#include "app/table_zoom.h"
 #include "window_fixture.h"
 
 namespace quillmoor::testing {

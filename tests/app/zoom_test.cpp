@@ -21,6 +21,7 @@ extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 
 #include "app/card_pictures.h"
 #include "app/glyph_list.h"
+#include "app/table_zoom.h"
 #include "picture_checks.h"
 #include "window_fixture.h"
 

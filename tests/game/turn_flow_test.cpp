@@ -17,17 +17,24 @@ TEST(StartPlay, CallsTheTableInOrderAndGivesTheHumanStarterControl) {
   SeededRandom random(seed_with_starter(kHumanSeat));
   Game game(display, random);
   bool humans_known_at_layout = false;
+  bool cards_laid_out_before_centre = false;
   display.on_call = [&](const DisplayCall& call) {
     if (call.kind == DisplayCall::init_areas)
       humans_known_at_layout = game.player(4).is_human && !game.player(1).is_human &&
                                !game.player(2).is_human && !game.player(3).is_human;
+    if (call.kind == DisplayCall::place_centre_images) {
+      cards_laid_out_before_centre = true;
+      for (int seat = 1; seat <= kSeats; ++seat)
+        for (const TCard& c : game.player(seat).cards)
+          cards_laid_out_before_centre &= c.area.right > c.area.left;
+    }
   };
   game.start_play();
 
   const std::vector<DisplayCall> expected = {
       {DisplayCall::update_menus},
       {DisplayCall::init_areas},
-      {DisplayCall::calc_card_areas, 0},
+      {DisplayCall::place_centre_images},
       {DisplayCall::show_seat_labels, 1},
       {DisplayCall::show_seat_labels, 2},
       {DisplayCall::show_seat_labels, 3},
@@ -40,6 +47,7 @@ TEST(StartPlay, CallsTheTableInOrderAndGivesTheHumanStarterControl) {
   };
   EXPECT_EQ(display.calls(), expected);
   EXPECT_TRUE(humans_known_at_layout);
+  EXPECT_TRUE(cards_laid_out_before_centre);
 
   const GameState& s = game.state();
   EXPECT_EQ(s.game_mode, 1);

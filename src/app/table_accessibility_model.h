@@ -1,11 +1,11 @@
-// What a screen reader finds on the table, and what it is told as the game
-// goes on. The table area shows a reader only what shows on screen, in
-// reading order: each computer seat as a named group with its count (its
-// cards inside in cheat mode), the status lines before the centre, the
-// centre as a group naming the set to beat, the play buttons, and the
-// human's hand as a list of its cards. Nothing hidden or unnamed is offered.
-// After a command, Continue's description says what happened, so that the
-// focus landing on it tells the computer seat's move.
+// The table's accessibility model: what a screen reader finds on the table,
+// and what it is told as the game goes on. The table area shows a reader only
+// what shows on screen, in reading order: each computer seat as a named group
+// with its count (its cards inside in cheat mode), the status lines before the
+// centre, the centre as a group naming the set to beat, the play buttons, and
+// the human's hand as a list of its cards. Nothing hidden or unnamed is
+// offered. After a command, Continue's description says what happened, so
+// that the focus landing on it tells the computer seat's move.
 #pragma once
 
 #include <QList>
@@ -24,7 +24,7 @@ class TfrmMain;
 
 // A part of the table that a reader sees as one object: a seat's group (the
 // human's seat: the hand's list) or the centre. It has no widget of its
-// own; TableGroupAccessible reads it through the TableReader.
+// own; TableGroupAccessible reads it through the TableAccessibilityModel.
 class TableGroup : public QObject {
   Q_OBJECT
  public:
@@ -51,15 +51,16 @@ class MoveNotice : public QObject {
   QString text_;
 };
 
-class TableReader : public QObject {
+class TableAccessibilityModel : public QObject {
   Q_OBJECT
  public:
   // The panels are the title's, the main menu's and the play buttons', in
   // that order; Continue is the button whose description tells each move.
-  TableReader(TfrmMain& window, QPushButton* continue_button, const std::array<QFrame*, 3>& panels);
+  TableAccessibilityModel(TfrmMain& window, QPushButton* continue_button,
+                          const std::array<QFrame*, 3>& panels);
 
-  // The reader of the window a widget is on; null when it has none.
-  static TableReader* of(const QWidget* widget);
+  // The model of the window a widget is on; null when it has none.
+  static TableAccessibilityModel* of(const QWidget* widget);
 
   QWidget* table_area() const;
   // What a reader finds inside the table area or a group, in reading order.

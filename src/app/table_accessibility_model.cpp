@@ -1,4 +1,4 @@
-#include "app/table_reader.h"
+#include "app/table_accessibility_model.h"
 
 #include <QAccessible>
 #include <QFrame>
@@ -34,15 +34,15 @@ void MoveNotice::announce(const QString& text) {
   QAccessible::updateAccessibility(&shown);
 }
 
-TableReader::TableReader(TfrmMain& window, QPushButton* continue_button,
-                         const std::array<QFrame*, 3>& panels)
+TableAccessibilityModel::TableAccessibilityModel(TfrmMain& window, QPushButton* continue_button,
+                                                 const std::array<QFrame*, 3>& panels)
     : QObject(&window),
       window_(window),
       butCont_(continue_button),
       panels_(panels),
       notice_(new MoveNotice(this)) {
   notice_->setObjectName(QStringLiteral("move_notice"));
-  setObjectName(QStringLiteral("table_reader"));
+  setObjectName(QStringLiteral("table_accessibility_model"));
   static const bool installed = [] {
     QAccessible::installFactory(&table_accessible_factory);
     return true;
@@ -62,24 +62,25 @@ TableReader::TableReader(TfrmMain& window, QPushButton* continue_button,
     menu->setAccessibleName(menu->title().remove(QLatin1Char('&')));
 }
 
-TableReader* TableReader::of(const QWidget* widget) {
+TableAccessibilityModel* TableAccessibilityModel::of(const QWidget* widget) {
   const QWidget* top = widget->window();
-  return top->findChild<TableReader*>(QStringLiteral("table_reader"), Qt::FindDirectChildrenOnly);
+  return top->findChild<TableAccessibilityModel*>(QStringLiteral("table_accessibility_model"),
+                                                  Qt::FindDirectChildrenOnly);
 }
 
-QWidget* TableReader::table_area() const {
+QWidget* TableAccessibilityModel::table_area() const {
   return window_.centralWidget();
 }
 
-bool TableReader::is_hand(const TableGroup* group) const {
+bool TableAccessibilityModel::is_hand(const TableGroup* group) const {
   return group->seat() != 0 && window_.game().player(group->seat()).is_human;
 }
 
-bool TableReader::shown(const TableGroup*) const {
+bool TableAccessibilityModel::shown(const TableGroup*) const {
   return window_.game().state().game_mode == 1;
 }
 
-QList<QObject*> TableReader::children_of(const QObject* container) const {
+QList<QObject*> TableAccessibilityModel::children_of(const QObject* container) const {
   QList<QObject*> children;
   const QWidget* area = table_area();
   auto add = [&](QWidget* widget) {
@@ -121,7 +122,7 @@ QList<QObject*> TableReader::children_of(const QObject* container) const {
 }
 
 // The centre's card images, or the seat's by slot, shown or not.
-QList<QWidget*> TableReader::images_of(const TableGroup* group) const {
+QList<QWidget*> TableAccessibilityModel::images_of(const TableGroup* group) const {
   QList<QWidget*> images;
   if (group->seat() == 0) {
     for (int i = 1; i <= kMaxSetSize; ++i) images << window_.table_image(i);
@@ -132,29 +133,29 @@ QList<QWidget*> TableReader::images_of(const TableGroup* group) const {
   return images;
 }
 
-TableGroup* TableReader::group_of(const QObject* image) const {
+TableGroup* TableAccessibilityModel::group_of(const QObject* image) const {
   for (TableGroup* group : groups_)
     if (images_of(group).contains(image)) return group;
   return nullptr;
 }
 
-QString TableReader::name_of(const TableGroup* group) const {
+QString TableAccessibilityModel::name_of(const TableGroup* group) const {
   const GameState& s = window_.game().state();
   if (group->seat() == 0) return text_of(table_words(s));
   if (is_hand(group)) return text_of(hand_words(s, group->seat()));
   return text_of(seat_words(s, group->seat()));
 }
 
-QString TableReader::description_of(const TableGroup* group) const {
+QString TableAccessibilityModel::description_of(const TableGroup* group) const {
   return is_hand(group) ? text_of(turn_words(window_.game().state())) : QString();
 }
 
-QString TableReader::table_name() const {
+QString TableAccessibilityModel::table_name() const {
   return window_.game().state().game_mode == 1 ? QStringLiteral("Card table")
                                                : QStringLiteral("Title screen");
 }
 
-QRect TableReader::area_of(const TableGroup* group) const {
+QRect TableAccessibilityModel::area_of(const TableGroup* group) const {
   QRect area;
   const QWidget* table = table_area();
   for (const QWidget* image : images_of(group))
@@ -163,13 +164,13 @@ QRect TableReader::area_of(const TableGroup* group) const {
   return area;
 }
 
-QString TableReader::description_of_card(const QObject* image, bool picked) const {
+QString TableAccessibilityModel::description_of_card(const QObject* image, bool picked) const {
   QString said = image == turn_card_ ? text_of(turn_words(window_.game().state())) : QString();
   if (picked) said += said.isEmpty() ? QStringLiteral("picked") : QStringLiteral(" Picked.");
   return said;
 }
 
-bool TableReader::eventFilter(QObject* watched, QEvent* event) {
+bool TableAccessibilityModel::eventFilter(QObject* watched, QEvent* event) {
   if (event->type() == QEvent::FocusIn && turn_pending_) {
     turn_pending_ = false;
     turn_card_ = watched;
@@ -181,7 +182,7 @@ bool TableReader::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
-void TableReader::before_command() {
+void TableAccessibilityModel::before_command() {
   const GameState& s = window_.game().state();
   playing_before_ = s.game_mode == 1;
   humans_turn_before_ = window_.game().human_to_move();
@@ -191,7 +192,7 @@ void TableReader::before_command() {
 
 // What the status lines say of the computer seat to move: the set it laid,
 // or that it passed.
-QString TableReader::computer_move() const {
+QString TableAccessibilityModel::computer_move() const {
   const GameState& s = window_.game().state();
   if (!s.pass_log.empty() && s.pass_log.back() == seat_digit(s.cur_player))
     return text_of(std::string(texts::kPlayer) + seat_digit(s.cur_player) +
@@ -200,7 +201,7 @@ QString TableReader::computer_move() const {
          text_of(set_words(s.table_kind, s.table_set));
 }
 
-void TableReader::after_command() {
+void TableAccessibilityModel::after_command() {
   const GameState& s = window_.game().state();
   QString told;
   if (s.game_mode == 1 && !s.players[s.cur_player].is_human) {
@@ -230,7 +231,7 @@ void TableReader::after_command() {
   update();
 }
 
-void TableReader::tell(QObject* container, Told now) {
+void TableAccessibilityModel::tell(QObject* container, Told now) {
   const std::size_t at =
       container == table_area()
           ? 5
@@ -261,7 +262,7 @@ void TableReader::tell(QObject* container, Told now) {
 
 // Only a reader that listens needs telling; without one the table is read
 // afresh whenever it is asked.
-void TableReader::update() {
+void TableAccessibilityModel::update() {
   if (!QAccessible::isActive()) return;
   tell(table_area(), {children_of(table_area()), table_name(), {}});
   for (TableGroup* group : groups_)

@@ -1,0 +1,88 @@
+#include "app/window_fitting.h"
+
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QScreen>
+#include <QWindow>
+#include <algorithm>
+
+#include "app/table_zoom.h"
+#include "app/window_placement.h"
+
+namespace quillmoor {
+
+namespace {
+
+// Qt sends no event when the window manager first reports the frame, and
+// under openbox the frame can come without a move of the client area, so the
+// frame is looked at every tenth of a second for five seconds after the
+// window first shows, besides each move and activation.
+constexpr int kFrameWatchInterval = 100;
+constexpr int kFrameWatchTicks = 50;
+
+bool holds(const std::vector<QSize>& sizes, QSize size) {
+  return std::find(sizes.begin(), sizes.end(), size) != sizes.end();
+}
+
+}  // namespace
+
+WindowFitting::WindowFitting(QMainWindow& window, TableZoom& zoom)
+    : window_(window), zoom_(zoom), frame_watch_ticks_left_(kFrameWatchTicks) {
+  frame_watch_.setInterval(kFrameWatchInterval);
+  QObject::connect(&frame_watch_, &QTimer::timeout, &frame_watch_, [this] {
+    if (--frame_watch_ticks_left_ <= 0) frame_watch_.stop();
+    fit();
+  });
+}
+
+void WindowFitting::shown() {
+  if (frame_watch_ticks_left_ == kFrameWatchTicks) frame_watch_.start();
+  fit();
+}
+
+void WindowFitting::frame_may_have_changed() {
+  if (window_.isVisible()) fit();
+}
+
+// The designed outer size, or on a screen too small for it the largest zoom
+// below 1 at which the whole frame and table fit; that is the least size. The
+// frame is placed at the designed place, or moved just enough to lie within
+// the screen's available area.
+void WindowFitting::fit() {
+  if (window_.windowState() & (Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen))
+    return;
+  // The platform's size and margins, not the widget's copies: the widget
+  // keeps the size it last asked for when the manager hands back an earlier
+  // one, and renews its margins only when the window moves.
+  QWindow* window = window_.windowHandle();
+  const QSize now = window->size();
+  const bool handed_back = frame_watch_.isActive() && holds(earlier_fits_, now);
+  if (fitted_size_.isValid() && now != fitted_size_ && !handed_back) return;
+  const QMargins margins = window->frameMargins();
+  if (margins.left() < 0 || margins.top() < 0 || margins.right() < 0 || margins.bottom() < 0)
+    return;
+  if (margins == fitted_margins_ && !handed_back) return;
+  fitted_margins_ = margins;
+  const QSize frame(margins.left() + margins.right(), margins.top() + margins.bottom());
+  const QSize menu(0, window_.menuBar()->height());
+  const QSize designed = kOuterSize - frame - menu;
+  zoom_.set_designed_size(designed);
+  const QScreen* on = window_.screen();
+  const QRect usable = usable_area(on->availableGeometry(), on->devicePixelRatio());
+  const qreal zoom = fitting_zoom(designed, frame + menu, usable.size());
+  const QSize least = device_rect({QPoint(), designed}, zoom).size() + menu;
+  const QPoint outer_place = opening_position(kWindowPosition, least + frame, usable);
+  window_.setMinimumSize(least);
+  if (fitted_size_.isValid() && fitted_size_ != least && !holds(earlier_fits_, fitted_size_))
+    earlier_fits_.push_back(fitted_size_);
+  fitted_size_ = least;
+  // The client area's place, from the same margins the size was fitted to.
+  // The widget asks nothing of the platform when it believes it is there
+  // already, so a size handed back is asked for again on the window itself.
+  const QRect place(outer_place + QPoint(margins.left(), margins.top()), least);
+  window_.setGeometry(place);
+  if (window->geometry() != place) window->setGeometry(place);
+  zoom_.fit(window_.centralWidget()->size());
+}
+
+}  // namespace quillmoor

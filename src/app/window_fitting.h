@@ -1,0 +1,59 @@
+// Fits the main window's size and place to its screen and its frame.
+//
+// A window manager frames the window only after it is mapped, and the client
+// area then moves inside the frame. While the manager reparents the window
+// the frame margins can be reported in steps, first the frame's size with
+// the client still at its corner, then the client's place in it: a place
+// worked out from the first would put the caption off the screen. So the
+// outer size and place are fitted when the window first shows and again
+// whenever the margins change while the window keeps the size last fitted,
+// in its normal state: a size the user gives the window, or a maximised or
+// full-screen frame, is left alone, and a place the user gives it stays as
+// long as the frame does. A busy manager can also apply an earlier request
+// after a later one; a size fitted before is asked for again while the frame
+// is watched.
+#pragma once
+
+#include <QMargins>
+#include <QSize>
+#include <QTimer>
+#include <vector>
+
+class QMainWindow;
+
+namespace quillmoor {
+
+class TableZoom;
+
+class WindowFitting {
+ public:
+  // The window shows the table at `zoom` in its central widget; both must
+  // outlive the fitting.
+  WindowFitting(QMainWindow& window, TableZoom& zoom);
+  WindowFitting(const WindowFitting&) = delete;
+  WindowFitting& operator=(const WindowFitting&) = delete;
+
+  // The window has shown: it is fitted, and the first time its frame is
+  // watched for a while.
+  void shown();
+  // The window has moved or its activation has changed, either of which can
+  // come with a new frame.
+  void frame_may_have_changed();
+
+ private:
+  void fit();
+
+  QMainWindow& window_;
+  TableZoom& zoom_;
+  // The frame margins and the size the window was last fitted to; none yet.
+  QMargins fitted_margins_{-1, -1, -1, -1};
+  QSize fitted_size_;
+  // Every size fitted before the last: while the manager frames the window it
+  // can hand one of them back after a later request.
+  std::vector<QSize> earlier_fits_;
+  // Looks at the frame for a while after the window first shows.
+  QTimer frame_watch_;
+  int frame_watch_ticks_left_;
+};
+
+}  // namespace quillmoor
