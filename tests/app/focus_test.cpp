@@ -60,8 +60,8 @@ void expect_focus_shown(const TfrmMain& window, const char* after) {
     button->clearFocus();
     const QImage without = button->grab().toImage();
     button->setFocus(Qt::OtherFocusReason);
-    EXPECT_TRUE(with_focus != without) << after << ": no focus frame on "
-                                   << button->objectName().toStdString();
+    EXPECT_TRUE(with_focus != without)
+        << after << ": no focus frame on " << button->objectName().toStdString();
     EXPECT_FALSE(mark->isVisible()) << after;
   } else {
     EXPECT_TRUE(mark->isVisible()) << after;
