@@ -38,18 +38,20 @@ mapfile -t QUILLMOOR_PACKAGES < <(
 
 # What the tests need besides, none of it a build dependency of the package
 # (scripts/test adds the rest of Build-Depends, debhelper, to build it):
-# lintian and devscripts (hardening-check) check the package,
-# desktop-file-utils for its desktop entry, appstream for the metainfo,
-# groff-base and mandoc for the manual pages; GoogleTest, and Google
-# Benchmark and Xtst for the benchmarks built with the tests (the window soak
-# sends X input); the accessibility check reads the program through AT-SPI
-# on a virtual display, with key presses from xdotool, and the screen-reader
-# check plays a round under Orca, speaking through speech-dispatcher into a
-# file; openbox, wmctrl and x11-utils put the window under a window manager
-# and read what it did; clang's libFuzzer fuzzes the engine; GNU parallel
-# runs the split self-play of bench/.
+# clang-format checks the C++ files' layout; lintian and devscripts
+# (hardening-check) check the package, autopkgtest runs its own tests
+# (debian/tests) on it installed, desktop-file-utils for its desktop entry,
+# appstream for the metainfo, groff-base and mandoc for the manual pages;
+# GoogleTest, and Google Benchmark and Xtst for the benchmarks built with
+# the tests (the window soak sends X input); the accessibility check reads
+# the program through AT-SPI on a virtual display, with key presses from
+# xdotool, and the screen-reader check plays a round under Orca, speaking
+# through speech-dispatcher into a file; openbox, wmctrl and x11-utils put
+# the window under a window manager and read what it did; clang's libFuzzer
+# fuzzes the engine; GNU parallel runs the split self-play of bench/.
 QUILLMOOR_TEST_PACKAGES=(
-  lintian devscripts desktop-file-utils appstream groff-base mandoc
+  clang-format
+  lintian devscripts autopkgtest desktop-file-utils appstream groff-base mandoc
   libgtest-dev libbenchmark-dev libxtst-dev
   xvfb xauth dbus-x11 at-spi2-core python3-pyatspi xdotool
   openbox wmctrl x11-utils

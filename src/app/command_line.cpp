@@ -50,14 +50,17 @@ struct QtOption {
 // The options that QApplication, QGuiApplication and the X11 platform plugin
 // of Qt 6 take out of the command line, with one dash or two.
 constexpr std::array<QtOption, 22> kQtOptions = {{
-    {"platform", true},    {"platformpluginpath", true}, {"platformtheme", true},
-    {"plugin", true},      {"qwindowgeometry", true},    {"geometry", true},
-    {"qwindowtitle", true}, {"title", true},             {"qwindowicon", true},
-    {"icon", true},        {"session", true},            {"style", true},
-    {"stylesheet", true},  {"qmljsdebugger", true},      {"display", true},
-    {"name", true},        {"visual", true},             {"reverse", false},
-    {"widgetcount", false}, {"testability", false},      {"nograb", false},
-    {"dograb", false},
+    {"platform", true},        {"platformpluginpath", true},
+    {"platformtheme", true},   {"plugin", true},
+    {"qwindowgeometry", true}, {"geometry", true},
+    {"qwindowtitle", true},    {"title", true},
+    {"qwindowicon", true},     {"icon", true},
+    {"session", true},         {"style", true},
+    {"stylesheet", true},      {"qmljsdebugger", true},
+    {"display", true},         {"name", true},
+    {"visual", true},          {"reverse", false},
+    {"widgetcount", false},    {"testability", false},
+    {"nograb", false},         {"dograb", false},
 }};
 
 }  // namespace

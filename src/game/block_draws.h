@@ -1,8 +1,6 @@
-// A seeded shuffle's draws computed a block at a time. SplitMix64's outputs
-// do not hang on each other: draw k is the mix of the seed plus k steps. So a
-// block of them can be mixed eight at a time by the processor's 512-bit
-// vector instructions, and only their use, the redraws and the exchanges,
-// goes one by one.
+// A seeded shuffle's draws taken from a block computed before them (see
+// simd/draw_block.h), and only their use, the redraws and the exchanges, one
+// by one.
 #pragma once
 
 #include <algorithm>
@@ -12,19 +10,9 @@
 #include <cstring>
 
 #include "random_source.h"
+#include "simd/draw_block.h"
 
 namespace quillmoor {
-
-// Room for the 1,000 draws of a shuffle and 88 redraws, where a shuffle makes
-// ten on average; any past the block are drawn one at a time.
-inline constexpr int kDrawBlockSize = 1088;
-using DrawBlock = std::array<std::uint8_t, kDrawBlockSize>;
-
-// Writes the first size draws below the deck's size of a generator at state
-// into block, in their order; size is a multiple of 8, at most the block's.
-// False, with the block's contents unspecified, where the processor lacks the
-// vector instructions or a value would be rejected.
-bool fill_draw_block(std::uint64_t state, DrawBlock& block, int size);
 
 // Draws below the deck's size, the only bound a shuffle draws below, taken
 // from a block and past it one at a time: the same draws, in the same order,
@@ -39,7 +27,8 @@ class BlockDraws {
         size_(fill_draw_block(state, block, size) ? size : 0),
         beyond_(state + static_cast<std::uint64_t>(size_) * kSplitMixStep) {}
 
-  // Whether the block was computed, rather than every draw made one at a time.
+  // Whether the block was computed: not where it was empty or one of its
+  // draws would be rejected, which leaves every draw to be made one at a time.
   bool from_block() const { return size_ > 0; }
 
   std::uint32_t below(std::uint32_t bound) {

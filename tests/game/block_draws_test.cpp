@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <numeric>
+#include <string_view>
+#include <vector>
 
 namespace quillmoor {
 namespace {
@@ -20,14 +24,13 @@ class OneAtATime : public RandomSource {
   SeededRandom inner_;
 };
 
+// The least 64-bit value that a draw below the deck's size rejects.
+constexpr std::uint64_t kDeckLimit = UINT64_MAX - UINT64_MAX % kDeckSize;
+
 DeckPositions unshuffled() {
   DeckPositions positions;
   std::iota(positions.begin(), positions.end(), std::uint8_t{0});
   return positions;
-}
-
-bool processor_has_wide_vectors() {
-  return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq");
 }
 
 // mix64 undone, step by step: a shift-xor by s is undone by xoring the
@@ -85,7 +88,7 @@ TEST(BlockDraws, ShuffleEqualsTheShuffleDrawnOneAtATime) {
     const char* name;
     std::uint64_t seed;
     int block_size;
-    bool from_block;  // on a processor with the vector instructions
+    bool from_block;  // where the wide path is on
     int values_past;  // the shuffle draws more values than this
   };
   const Case cases[] = {
@@ -109,7 +112,7 @@ TEST(BlockDraws, ShuffleEqualsTheShuffleDrawnOneAtATime) {
 
     DrawBlock block;
     BlockDraws draws(c.seed, block, c.block_size);
-    EXPECT_EQ(draws.from_block(), c.from_block && processor_has_wide_vectors());
+    EXPECT_EQ(draws.from_block(), c.from_block && wide_path_on());
     DeckPositions positions = unshuffled();
     shuffle_positions(draws, positions);
     EXPECT_EQ(positions, expected);
@@ -121,8 +124,7 @@ TEST(BlockDraws, ShuffleEqualsTheShuffleDrawnOneAtATime) {
 // draws whose digit sums are largest and the last one the rejection rule
 // accepts; the first one it rejects fails the block.
 TEST(BlockDraws, EachValueIsItsDrawModuloTheDeckSize) {
-  if (!processor_has_wide_vectors()) GTEST_SKIP() << "no AVX-512 here: no block is computed";
-  const std::uint64_t limit = UINT64_MAX - UINT64_MAX % kDeckSize;
+  if (!processor_has_wide_path()) GTEST_SKIP() << "no AVX-512 here: no block is computed";
   const std::uint64_t draws[] = {
       0,
       1,
@@ -134,17 +136,74 @@ TEST(BlockDraws, EachValueIsItsDrawModuloTheDeckSize) {
       0xFFFFFFFFFFFFFFC3,  // the same, with the top two bits
       0x3FFFFFFFFFFF3FFF,  // one 12-bit digit short of all ones
       0x8000000000000000,
-      limit - 1,
+      kDeckLimit - 1,
   };
   for (const std::uint64_t draw : draws) {
     SCOPED_TRACE(draw);
     DrawBlock block;
-    ASSERT_TRUE(fill_draw_block(seed_with_draw(draw, 0), block, 8));
+    ASSERT_TRUE(fill_wide(seed_with_draw(draw, 0), block, 8));
     EXPECT_EQ(block[0], draw % kDeckSize);
   }
   DrawBlock block;
-  EXPECT_FALSE(fill_draw_block(seed_with_draw(limit, 5), block, 8));
-  EXPECT_TRUE(fill_draw_block(seed_with_draw(limit, 8), block, 8));
+  EXPECT_FALSE(fill_wide(seed_with_draw(kDeckLimit, 5), block, 8));
+  EXPECT_TRUE(fill_wide(seed_with_draw(kDeckLimit, 8), block, 8));
+}
+
+// The block that a generator's draws one at a time fill, or false where one
+// of them would be rejected: what the wide path must give.
+bool fill_one_at_a_time(std::uint64_t seed, DrawBlock& block, int size) {
+  SeededRandom random(seed);
+  for (int k = 0; k < size; ++k) {
+    const std::uint64_t draw = random.next();
+    if (draw >= kDeckLimit) return false;
+    block[static_cast<std::size_t>(k)] = static_cast<std::uint8_t>(draw % kDeckSize);
+  }
+  return true;
+}
+
+// The wide path fills every block as the draws one at a time do and fails
+// where they meet a rejected draw: whole blocks of many seeds, blocks cut
+// short, and a rejected draw in each of the eight lanes, in the first group
+// of eight and in the last.
+TEST(BlockDraws, TheWidePathFillsEachBlockAsTheDrawsOneAtATime) {
+  if (!processor_has_wide_path()) GTEST_SKIP() << "no AVX-512 here: no block is computed";
+  struct Case {
+    std::uint64_t seed;
+    int size;
+  };
+  std::vector<Case> cases;
+  SeededRandom seeds(20261101);
+  for (int i = 0; i < 500; ++i) cases.push_back({seeds.next(), kDrawBlockSize});
+  for (const int size : {0, 8, 16, 248, 504, 1000}) cases.push_back({seeds.next(), size});
+  for (int lane = 0; lane < 8; ++lane) {
+    cases.push_back({seed_rejecting_draw(lane), kDrawBlockSize});
+    cases.push_back({seed_rejecting_draw(kDrawBlockSize - 8 + lane), kDrawBlockSize});
+  }
+  int rejected = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << "seed " << c.seed << ", " << c.size << " draws");
+    DrawBlock expected;
+    DrawBlock wide;
+    const bool filled = fill_one_at_a_time(c.seed, expected, c.size);
+    ASSERT_EQ(fill_wide(c.seed, wide, c.size), filled);
+    if (!filled) {
+      ++rejected;
+      continue;
+    }
+    const auto size = static_cast<std::ptrdiff_t>(c.size);
+    EXPECT_TRUE(std::equal(expected.begin(), expected.begin() + size, wide.begin()));
+  }
+  EXPECT_EQ(rejected, 16);
+}
+
+// The shuffle takes the path the environment asks for, so that the run with
+// QUILLMOOR_VECTOR_DRAWS=off draws one at a time indeed.
+TEST(BlockDraws, TheShuffleTakesThePathTheEnvironmentAsks) {
+  const char* asked = std::getenv("QUILLMOOR_VECTOR_DRAWS");
+  const bool off = asked != nullptr && std::string_view(asked) == "off";
+  EXPECT_EQ(wide_path_on(), processor_has_wide_path() && !off);
+  DrawBlock block;
+  EXPECT_EQ(BlockDraws(2026, block).from_block(), wide_path_on());
 }
 
 // Thousands of shuffles in a row, with every number of redraws they make.

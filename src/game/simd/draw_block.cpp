@@ -1,16 +1,22 @@
-#include "block_draws.h"
+#include "game/simd/draw_block.h"
 
 #include <cassert>
+#include <cstdlib>
 #include <cstring>
+#include <string_view>
+
+#include "game/random_source.h"
 
 namespace quillmoor {
 namespace {
 
+constexpr std::uint64_t kDeckLimit = UINT64_MAX - UINT64_MAX % kDeckSize;
+
 using Lanes = std::uint64_t __attribute__((vector_size(64)));
 using LaneBytes = std::uint8_t __attribute__((vector_size(8)));
 
-constexpr std::uint64_t kDeckLimit = UINT64_MAX - UINT64_MAX % kDeckSize;
-
+// Only these functions may use the instructions: the rest of the program
+// runs on every x86-64 processor.
 #define QUILLMOOR_WIDE_VECTORS __attribute__((target("avx512f,avx512dq")))
 
 // x mod 52 as 4 (x div 4 mod 13) + x mod 4, without a division, which has no
@@ -27,7 +33,26 @@ QUILLMOOR_WIDE_VECTORS Lanes below_deck(Lanes x) {
   return 4 * (sum - 13 * thirteens) + (x & 3);
 }
 
-QUILLMOOR_WIDE_VECTORS bool fill_wide(std::uint64_t state, std::uint8_t* out, int size) {
+bool asked_off() {
+  const char* asked = std::getenv("QUILLMOOR_VECTOR_DRAWS");
+  return asked != nullptr && std::string_view(asked) == "off";
+}
+
+}  // namespace
+
+bool processor_has_wide_path() {
+  static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq");
+  return has;
+}
+
+bool wide_path_on() {
+  static const bool on = processor_has_wide_path() && !asked_off();
+  return on;
+}
+
+QUILLMOOR_WIDE_VECTORS bool fill_wide(std::uint64_t state, DrawBlock& block, int size) {
+  assert(size % 8 == 0 && size >= 0 && size <= kDrawBlockSize);
+  assert(processor_has_wide_path());
   Lanes rejected{};
   for (int k = 0; k < size; k += 8) {
     const std::uint64_t before = state + static_cast<std::uint64_t>(k) * kSplitMixStep;
@@ -36,23 +61,11 @@ QUILLMOOR_WIDE_VECTORS bool fill_wide(std::uint64_t state, std::uint8_t* out, in
       draw[lane] = mix64(before + static_cast<std::uint64_t>(lane + 1) * kSplitMixStep);
     rejected |= draw >= kDeckLimit;
     const LaneBytes bytes = __builtin_convertvector(below_deck(draw), LaneBytes);
-    std::memcpy(out + k, &bytes, sizeof bytes);
+    std::memcpy(block.data() + k, &bytes, sizeof bytes);
   }
   for (int lane = 0; lane < 8; ++lane)
     if (rejected[lane] != 0) return false;
   return true;
-}
-
-bool has_wide_vectors() {
-  static const bool has = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512dq");
-  return has;
-}
-
-}  // namespace
-
-bool fill_draw_block(std::uint64_t state, DrawBlock& block, int size) {
-  assert(size % 8 == 0 && size >= 0 && size <= kDrawBlockSize);
-  return has_wide_vectors() && fill_wide(state, block.data(), size);
 }
 
 }  // namespace quillmoor
