@@ -34,7 +34,7 @@ GameState dealt_position(bool shuffled) {
   for (int seat = 1; seat <= kSeats; ++seat) state.players[seat].strategy = 1;
   state.pass_count = 3;
   state.pass_log = std::string(texts::kGameStartLog);
-  state.game_mode = 1;
+  state.game_mode = GameMode::playing;
   return state;
 }
 
@@ -43,7 +43,7 @@ GameState dealt_position(bool shuffled) {
 GameState position_after(int moves) {
   BenchTable table;
   table.game.start_play();
-  for (int i = 1; i < moves && table.game.state().game_mode == 1; ++i) table.game.continue_turn();
+  for (int i = 1; i < moves && table.game.state().in_play(); ++i) table.game.continue_turn();
   return table.game.state();
 }
 
@@ -109,7 +109,7 @@ std::vector<GameState> turns_at_level(int level) {
   std::vector<GameState> positions;
   for (int g = 0; g < 2; ++g) {
     game.start_play();
-    while (game.state().game_mode == 1) {
+    while (game.state().in_play()) {
       positions.push_back(game.state());
       game.continue_turn();
     }

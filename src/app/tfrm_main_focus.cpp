@@ -54,7 +54,7 @@ int TfrmMain::hand_slot_to_focus() const {
 // computer seat's turn and to Start Play on the title screen.
 QWidget* TfrmMain::focus_home() const {
   const GameState& s = game_.state();
-  if (s.game_mode != 1) return butStartPlay_;
+  if (!s.in_play()) return butStartPlay_;
   if (!s.players[s.cur_player].is_human) return butCont_;
   const int slot = hand_slot_to_focus();
   return slot != 0 ? hand_card(slot) : nullptr;
@@ -66,7 +66,7 @@ QWidget* TfrmMain::focus_home() const {
 std::vector<QWidget*> TfrmMain::focus_stops() const {
   std::vector<QWidget*> stops;
   std::vector<QPushButton*> buttons;
-  if (game_.state().game_mode == 1) {
+  if (game_.state().in_play()) {
     const int focused = hand_slot_of(focusWidget());
     const int slot =
         focused != 0 && hand_card(focused)->isVisibleTo(this) ? focused : hand_slot_to_focus();
@@ -153,7 +153,7 @@ bool TfrmMain::table_key(QObject* watched, const QKeyEvent* key) {
   if (has_command_modifier(key)) return false;
   const int code = key->key();
   auto* button = qobject_cast<QPushButton*>(watched);
-  if (game_.state().game_mode != 1) {
+  if (!game_.state().in_play()) {
     if (button != nullptr && is_enter(code)) {
       press_if_enabled(button);
       return true;

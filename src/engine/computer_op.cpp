@@ -15,7 +15,7 @@ namespace {
 // Every kind's candidate sets in the order they were formed.
 void write_analysis(JsonWriter& out, const AnalysisRecord& record) {
   out.begin_object();
-  for (int kind = single; kind <= straight_flush; ++kind) {
+  for (Kind kind = single; kind <= straight_flush; ++kind) {
     out.key(kind_name(kind));
     out.begin_array();
     for (int c = 1; c <= record.set_count[kind]; ++c) {

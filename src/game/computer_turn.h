@@ -16,7 +16,7 @@ class Game;
 
 class ComputerTurn {
  public:
-  ComputerTurn(Game& game, int seat);
+  ComputerTurn(Game& game, Seat seat);
 
   // The whole turn: analyse() then move().
   void run();
@@ -53,25 +53,25 @@ class ComputerTurn {
   // Forms the candidate sets from the inputs alone.
   void analyse_inputs(const AnalysisInputs& in);
   void full_analysis(const AnalysisInputs& in);
-  // The seat's level; anything but 2 or 3 plays as level 1.
-  int level() const;
+  // The seat's strategy; anything but 2 or 3 plays as strategy 1.
+  int strategy() const;
   bool other_seat_has_played_more_than(int count) const;
   int max_group_value() const;
   HoldHigh hold_high_rule() const;
 
   void find_groups();
-  void join_groups(int kind);
+  void join_groups(Kind kind);
   void find_flushes();
   void find_straights();
 
   // Takes into chosen_set the first candidate of the kind whose card at
   // position p beats the table's card there.
-  bool choose_first_beating(int kind, int p);
+  bool choose_first_beating(Kind kind, int p);
   bool choose_first_beating_flush();
   void pass();
 
   Game& game_;
-  int seat_;
+  Seat seat_;
   AnalysisRecord& r_;
   // The most cards any other seat has played; the turn does not change it.
   int most_played_by_others_;

@@ -20,9 +20,9 @@ namespace quillmoor {
 struct GameOptions {
   // The seat the person plays, or 0 for a table of four computer seats, where
   // Continue alone moves the turn around.
-  int human_seat = kHumanSeat;
-  // The computer player's level of seats 1..4, set at every game start.
-  std::array<int, kSeats> levels = {1, 1, 1, 1};
+  Seat human_seat = kHumanSeat;
+  // The computer player's strategy for seats 1..4, set at every game start.
+  std::array<int, kSeats> strategies = {1, 1, 1, 1};
 };
 
 // Which play buttons can be pressed.
@@ -40,7 +40,7 @@ class Game {
   Game& operator=(const Game&) = delete;
 
   const GameState& state() const { return s_; }
-  const TPlayer& player(int seat) const { return s_.players[seat]; }
+  const TPlayer& player(Seat seat) const { return s_.players[seat]; }
 
   // The deck.
   void init_deck();
@@ -55,15 +55,12 @@ class Game {
   // While the message of a refused play or pass is shown, its reason in
   // plain words ("No card is picked"); empty at any other time.
   const std::string& refusal_reason() const { return refusal_; }
-  void check_for_win(int seat);
+  void check_for_win(Seat seat);
 
   // The turn.
-  int next_player() const { return s_.cur_player == kSeats ? 1 : s_.cur_player + 1; }
-  int prev_player() const;
   PlayButtons play_buttons() const;
   // A game is in play and the seat to move is the human's.
   bool human_to_move() const;
-  void update_menus() { display_.update_menus(); }
   void update_playmenu() { display_.update_playmenu(); }
 
   // The commands of the table. play_selected and pass_turn are the whole
@@ -79,16 +76,16 @@ class Game {
   void continue_turn();
   bool human_play();
   bool human_pass();
-  void reset_selected(int seat);
-  int find_largest_card(int seat) const;
-  void computer_play(int seat);
+  void reset_selected(Seat seat);
+  Slot find_largest_card(Seat seat) const;
+  void computer_play(Seat seat);
 
   // The table's geometry, written by the display at game start and after
   // every change of a hand.
-  void set_seat_area(int seat, TRect area, bool horizontal);
+  void set_seat_area(Seat seat, TRect area, bool horizontal);
   void set_table_area(TRect area) { s_.table_area = area; }
-  void calc_card_areas(int seat);
-  void set_painted(int seat) { s_.players[seat].painted = true; }
+  void calc_card_areas(Seat seat);
+  void set_painted(Seat seat) { s_.players[seat].painted = true; }
   void note_centre_shown() { s_.shown_card = s_.sel[1]; }
   // Flips cheat mode and marks the computer seats' pictures for repainting.
   void toggle_cheat_mode();
@@ -105,12 +102,12 @@ class Game {
   // to the pile, table_set and sel, and leave the seat's hand. The human lays
   // the records it picked; the computer names its cards by code and lays its
   // hand's records of them.
-  void lay_set(int seat, const CardSet& cards, int n);
-  void lay_set(int seat, const CodeSet& codes, int n);
-  void lay_card(int seat, int i, const TCard& card);
-  void log_pass(int seat) { s_.pass_log += seat_digit(seat); }
+  void lay_set(Seat seat, const CardSet& cards, int n);
+  void lay_set(Seat seat, const CodeSet& codes, int n);
+  void lay_card(Seat seat, int i, const TCard& card);
+  void log_pass(Seat seat) { s_.pass_log += seat_digit(seat); }
   bool pass_allowed() const;
-  std::string why_refused(int kind, bool control) const;
+  std::string why_refused(Kind kind, bool control) const;
   std::string why_no_pass() const;
   void refuse(const std::string& message, std::string reason);
 

@@ -122,7 +122,7 @@ TEST_F(CardPicturesTest, CheatModeKeepsItsSettingIntoTheNextGame) {
   load({{"3/2", "4/2", "6/2", "5/2"}, "3/3", single, 3, "", kHumanSeat}, true);
   click_card(slot_of(kHumanSeat, "5/2"));
   click(button("butPlay"));
-  ASSERT_EQ(state().game_mode, 0);
+  ASSERT_FALSE(state().in_play());
   click(button("butStartPlay"));
   EXPECT_TRUE(state().cheat_mode);
   expect_face(card(2, 1)->picture(), {53, 75}, state().players[2].cards[1], "seat 2 in cheat mode");

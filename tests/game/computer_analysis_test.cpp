@@ -23,7 +23,7 @@ struct Case {
   std::string_view hand = {};
   int level = 1;
   OtherSeats others = {};
-  int table_kind = no_kind;
+  Kind table_kind = no_kind;
   std::string_view table = {};
   int pass_count = 0;
   // The candidate sets expected of every kind, in order, cards by position.

@@ -52,7 +52,7 @@ inline void fill_hands(PositionSetup& setup, const std::array<int, kSeats>& play
 
 // The candidate sets of one kind, cards by position, sets joined by " | ";
 // the singles list as one list.
-inline std::string sets_text(const AnalysisRecord& r, int kind) {
+inline std::string sets_text(const AnalysisRecord& r, Kind kind) {
   const std::string between = kind == single ? " " : " | ";
   std::string text;
   for (int c = 1; c <= r.set_count[kind]; ++c) {

@@ -53,7 +53,7 @@ GameState make_position(const PositionSetup& setup) {
     throw std::invalid_argument("a card is held twice");
 
   GameState s;
-  s.game_mode = 1;
+  s.game_mode = GameMode::playing;
   std::size_t next_played = 0;
   for (int seat = 1; seat <= kSeats; ++seat) {
     const std::vector<TCard>& mine = held[static_cast<std::size_t>(seat - 1)];

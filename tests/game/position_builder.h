@@ -22,7 +22,7 @@ struct PositionSetup {
   // played: it fills the seats' remaining slots, marked gone, and the pile.
   std::array<std::string, kSeats> held;
   std::string table;  // the set to beat, in the order it was laid
-  int table_kind = no_kind;
+  Kind table_kind = no_kind;
   int pass_count = 0;
   std::string pass_log;
   int cur_player = 1;
