@@ -11,7 +11,6 @@
 #include "game/computer_turn.h"
 #include "game/game.h"
 #include "game/recording_display.h"
-#include "game/texts.h"
 
 namespace quillmoor {
 namespace {
@@ -26,16 +25,8 @@ struct BenchTable {
 // A dealt position of thirteen cards a seat, before the opening play.
 GameState dealt_position(bool shuffled) {
   BenchTable table;
-  table.game.init_deck();
-  if (shuffled) table.game.shuffle_deck();
-  table.game.deal_deck();
-  table.game.get_starter();
-  GameState state = table.game.state();
-  for (int seat = 1; seat <= kSeats; ++seat) state.players[seat].strategy = 1;
-  state.pass_count = 3;
-  state.pass_log = std::string(texts::kGameStartLog);
-  state.game_mode = GameMode::playing;
-  return state;
+  table.game.deal(shuffled);
+  return table.game.state();
 }
 
 // A self-play game stopped after `moves` moves, with the seat that made the

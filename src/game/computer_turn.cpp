@@ -12,10 +12,14 @@ ComputerTurn::ComputerTurn(Game& game, Seat seat)
     : game_(game), seat_(seat), r_(game.analyses_[seat]), most_played_by_others_(0) {
   for (Seat i = 1; i <= kSeats; ++i)
     if (i != seat_)
-      most_played_by_others_ = std::max(most_played_by_others_, game.s_.players[i].num_played);
+      most_played_by_others_ = std::max(most_played_by_others_, state().players[i].num_played);
   r_.chosen_kind = no_kind;
   r_.next_has_one = false;
   r_.opponent_near_out = false;
+}
+
+const GameState& ComputerTurn::state() const {
+  return game_.state();
 }
 
 void ComputerTurn::run() {
@@ -39,7 +43,7 @@ void ComputerTurn::analyse_afresh() {
 // With the next seat about to go out on a single, every card must be free to
 // stop it; so also at strategy 3 when another seat is nearly out.
 AnalysisInputs ComputerTurn::inputs() {
-  const GameState& s = game_.s_;
+  const GameState& s = state();
   r_.next_has_one = s.players[s.next_player()].num_played == kSlots - 1;
   AnalysisInputs in;
   in.held = game_.hands_.held(seat_);
@@ -63,7 +67,7 @@ void ComputerTurn::analyse_inputs(const AnalysisInputs& in) {
 }
 
 void ComputerTurn::move() {
-  const GameState& s = game_.s_;
+  const GameState& s = state();
   if (s.pile_count == 0)
     play_opening();
   else if (s.has_control())
@@ -93,7 +97,7 @@ void ComputerTurn::full_analysis(const AnalysisInputs& in) {
 }
 
 int ComputerTurn::strategy() const {
-  const int strategy = game_.s_.players[seat_].strategy;
+  const int strategy = state().players[seat_].strategy;
   return strategy == 2 || strategy == 3 ? strategy : 1;
 }
 
@@ -102,7 +106,7 @@ bool ComputerTurn::other_seat_has_played_more_than(int count) const {
 }
 
 int ComputerTurn::max_group_value() const {
-  const GameState& s = game_.s_;
+  const GameState& s = state();
   switch (strategy()) {
     case 2:
       return other_seat_has_played_more_than(7) ? kHighestValue : 13;
@@ -119,7 +123,7 @@ int ComputerTurn::max_group_value() const {
 // end; strategy 3 also lets them go when it holds strong sets to play first.
 HoldHigh ComputerTurn::hold_high_rule() const {
   const int plays = strategy();
-  if (plays == 1 || game_.s_.players[seat_].num_played >= 7 || other_seat_has_played_more_than(7))
+  if (plays == 1 || state().players[seat_].num_played >= 7 || other_seat_has_played_more_than(7))
     return HoldHigh::never;
   return plays == 3 ? HoldHigh::unless_strong : HoldHigh::always;
 }
@@ -349,12 +353,10 @@ void ComputerTurn::choose_set_with(const TCard& card) {
 void ComputerTurn::play_opening() {
   choose_set_with(make_card(kLowestValue, 1));
   assert(r_.chosen_kind != no_kind && "the opening seat holds the lowest card");
-  game_.s_.table_kind = r_.chosen_kind;
   play_chosen_set();
 }
 
 void ComputerTurn::play_lead() {
-  GameState& s = game_.s_;
   // The lowest card still held, or the highest against a seat about to go out:
   // the hand is in card order, so its first or last slot not gone.
   const CardBits held = game_.hands_.held(seat_);
@@ -369,15 +371,13 @@ void ComputerTurn::play_lead() {
     r_.chosen_kind = single;
     r_.chosen_set[1] = static_cast<CardCode>(lead);
   }
-  s.table_kind = r_.chosen_kind;
-  s.pass_log.clear();
   play_chosen_set();
 }
 
 // Codes follow the card order, so a card beats the table's when its code is
 // higher (a table card never filled has a negative code and loses to any).
 bool ComputerTurn::choose_first_beating(Kind kind, int p) {
-  const int table_code = card_code(game_.s_.table_set[p]);
+  const int table_code = card_code(state().table_set[p]);
   if (kind == single) {
     // The singles list is in card order: the first that beats is the lowest
     // card above the table's.
@@ -399,7 +399,7 @@ bool ComputerTurn::choose_first_beating(Kind kind, int p) {
 // Any flush beats a straight. On a flush, one position with a higher value,
 // looked for from the top card down, is enough; suits are never compared.
 bool ComputerTurn::choose_first_beating_flush() {
-  const GameState& s = game_.s_;
+  const GameState& s = state();
   for (int c = 1; c <= r_.set_count[flush]; ++c) {
     const auto& set = r_.cand_sets[flush][c];
     bool beat = s.table_kind != flush;
@@ -415,7 +415,7 @@ bool ComputerTurn::choose_first_beating_flush() {
 // Sets of one to four cards answer only their own kind. A five-card set on
 // the table is answered by the same kind or, failing that, a higher one.
 void ComputerTurn::play_follow() {
-  GameState& s = game_.s_;
+  const GameState& s = state();
   bool found = false;
   Kind kind = s.table_kind;
   for (;; ++kind) {
@@ -435,31 +435,15 @@ void ComputerTurn::play_follow() {
     if (!try_next_kind) break;
   }
   if (!found) {
-    pass();
+    game_.pass(Mover::computer);
     return;
   }
   r_.chosen_kind = kind;
-  s.pass_count = 0;
-  s.pass_log.clear();
-  s.table_kind = kind;
   play_chosen_set();
 }
 
-// The order of these steps decides what the status lines show while the seat
-// is redrawn: the counters are reset only after the redraw and the win check.
 void ComputerTurn::play_chosen_set() {
-  GameState& s = game_.s_;
-  game_.lay_set(seat_, r_.chosen_set, set_size(s.table_kind));
-  game_.display_.update_play_screen(seat_, 0);
-  game_.check_for_win(seat_);
-  s.pass_count = 0;
-  s.pass_log.clear();
-}
-
-void ComputerTurn::pass() {
-  game_.log_pass(seat_);
-  game_.display_.update_play_screen(seat_, 0);
-  ++game_.s_.pass_count;
+  game_.lay_set(r_.chosen_kind, r_.chosen_set, Mover::computer);
 }
 
 }  // namespace quillmoor

@@ -1,13 +1,14 @@
 // One computer seat's turn: the analysis of its hand into candidate sets and
-// the one move it makes from them. The object lives for one turn; its
-// analysis record is the seat's own record in the game, whose choice is
-// cleared as the turn begins. Its candidate sets are formed anew only when
-// the inputs of the analysis differ from those they were formed from: the
-// turn after a pass, say, finds them standing.
+// the one move it makes from them, through the game's moves. The object lives
+// for one turn; its analysis record is the seat's own record in the game,
+// whose choice is cleared as the turn begins. Its candidate sets are formed
+// anew only when the inputs of the analysis differ from those they were
+// formed from: the turn after a pass, say, finds them standing.
 #pragma once
 
 #include "analysis_record.h"
 #include "card.h"
+#include "game_state.h"
 #include "rules.h"
 
 namespace quillmoor {
@@ -31,12 +32,15 @@ class ComputerTurn {
   const AnalysisRecord& record() const { return r_; }
 
   void choose_set_with(const TCard& card);
+
+ private:
+  // The moves, each choosing from the candidate sets and making its move
+  // through the game.
   void play_opening();
   void play_lead();
   void play_follow();
   void play_chosen_set();
 
- private:
   // The analysis works on the singles list as a bit set of card codes and
   // writes each candidate set into the record as it forms it; the singles
   // row is written last, from what is left.
@@ -68,7 +72,8 @@ class ComputerTurn {
   // position p beats the table's card there.
   bool choose_first_beating(Kind kind, int p);
   bool choose_first_beating_flush();
-  void pass();
+
+  const GameState& state() const;
 
   Game& game_;
   Seat seat_;

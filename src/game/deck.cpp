@@ -80,6 +80,15 @@ void Game::deal_deck() {
   }
 }
 
+void Game::deal(bool shuffled) {
+  s_.game_mode = GameMode::playing;
+  init_deck();
+  if (shuffled) shuffle_deck();
+  deal_deck();
+  seat_players();
+  open_game();
+}
+
 void Game::get_starter() {
   for (Seat seat = 1; seat <= kSeats; ++seat)
     if (is_lowest_card(s_.players[seat].cards[1])) s_.cur_player = seat;

@@ -49,13 +49,10 @@ bool Game::check_human_play() {
     refuse(std::string(texts::kErrorEncountered) + reason, why_refused(kind, control));
     // The centre is drawn from sel: show the set to beat again.
     if (s_.pile_count > 0) s_.sel = s_.table_set;
-  } else {
-    s_.pass_count = 0;
-    s_.table_kind = kind;
-    lay_set(s_.cur_player, s_.sel, n);
+    return false;
   }
-  check_for_win(s_.cur_player);
-  return legal;
+  lay_set(kind, s_.sel, Mover::person);
+  return true;
 }
 
 void Game::refuse(const std::string& message, std::string reason) {
@@ -80,31 +77,6 @@ std::string Game::why_refused(Kind kind, bool control) const {
   const TCard& highest = s_.players[s_.cur_player].cards[find_largest_card(s_.cur_player)];
   return std::string(texts::kPlayer) + seat_digit(s_.next_player()) +
          " has one card left, so a single must be your highest card, the " + card_name(highest);
-}
-
-void Game::lay_set(Seat seat, const CardSet& cards, int n) {
-  for (int i = 1; i <= n; ++i) lay_card(seat, i, cards[i]);
-  s_.players[seat].num_played += n;
-}
-
-void Game::lay_set(Seat seat, const CodeSet& codes, int n) {
-  const TPlayer& p = s_.players[seat];
-  for (int i = 1; i <= n; ++i) lay_card(seat, i, p.cards[hands_.slot_of(codes[i])]);
-  s_.players[seat].num_played += n;
-}
-
-// One card after another: a card's place in the pile, sel and table_set and
-// its gone flag depend on no other card of the set. The card may be sel[i]
-// itself, which then keeps its value.
-void Game::lay_card(Seat seat, int i, const TCard& card) {
-  assert(is_real_card(card));
-  s_.pile[++s_.pile_count] = card;
-  s_.sel[i] = card;
-  s_.table_set[i] = card;
-  const int code = card_code(card);
-  if (!hands_.in_hand_of(seat, code)) return;
-  s_.players[seat].gone[hands_.slot_of(code)] = true;
-  hands_.take(seat, code);
 }
 
 // Indexed from the source: reading the copy at once would wait for the

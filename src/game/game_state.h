@@ -1,5 +1,6 @@
-// Every field of one game, in one plain record. The Game class owns it; the
-// display and tools read it through Game::state().
+// Every field of one game, in one plain record. The Game class owns it and
+// alone writes it, through its moves and operations; the display and tools
+// read it through Game::state(). A copy is a position, which a Game loads.
 #pragma once
 
 #include <cstdint>

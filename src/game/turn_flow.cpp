@@ -12,22 +12,33 @@ void Game::start_play() {
   init_deck();
   shuffle_deck();
   deal_deck();
-  for (Seat seat = 1; seat <= kSeats; ++seat)
-    s_.players[seat].is_human = seat == options_.human_seat;
+  seat_players();
   display_.init_areas();
   display_.calc_card_areas(0);
   for (Seat seat = 1; seat <= kSeats; ++seat) {
     display_.show_seat_labels(seat);
     s_.players[seat].painted = false;
-    s_.players[seat].strategy = options_.strategies[static_cast<std::size_t>(seat - 1)];
   }
+  open_game();
+  for (Seat seat = 1; seat <= kSeats; ++seat) display_.update_play_screen(seat, 0);
+  display_.update_playmenu();
+  if (!s_.players[s_.cur_player].is_human) computer_play(s_.cur_player);
+}
+
+// Before the table is laid out: the layout reads which seat is the person's.
+void Game::seat_players() {
+  for (Seat seat = 1; seat <= kSeats; ++seat) {
+    TPlayer& p = s_.players[seat];
+    p.is_human = seat == options_.human_seat;
+    p.strategy = options_.strategies[static_cast<std::size_t>(seat - 1)];
+  }
+}
+
+void Game::open_game() {
   get_starter();
   s_.pass_count = kControlPassCount;
   s_.pile_count = 0;
   s_.pass_log = std::string(texts::kGameStartLog);
-  for (Seat seat = 1; seat <= kSeats; ++seat) display_.update_play_screen(seat, 0);
-  display_.update_playmenu();
-  if (!s_.players[s_.cur_player].is_human) computer_play(s_.cur_player);
 }
 
 bool Game::human_to_move() const {
@@ -93,10 +104,7 @@ bool Game::human_play() {
   const bool accepted = check_human_play();
   // A winning play ends the command: the title screen is already up.
   if (!s_.in_play()) return accepted;
-  if (accepted) {
-    s_.pass_log.clear();
-    s_.cur_player = s_.next_player();
-  }
+  if (accepted) hand_on();
   display_.update_play_screen(seat, 0);
   return accepted;
 }
@@ -128,17 +136,15 @@ std::string Game::why_no_pass() const {
 
 bool Game::human_pass() {
   if (!human_to_move()) return false;
-  const bool allowed = pass_allowed();
-  if (allowed) {
-    ++s_.pass_count;
-    log_pass(s_.cur_player);
-  }
   const Seat seat = s_.cur_player;
+  const bool allowed = pass_allowed();
   reset_selected(seat);
-  if (allowed)
-    s_.cur_player = s_.next_player();
-  else
+  if (allowed) {
+    pass(Mover::person);
+    hand_on();
+  } else {
     refuse(std::string(texts::kCannotPass), why_no_pass());
+  }
   display_.update_play_screen(seat, 0);
   return allowed;
 }
@@ -149,7 +155,7 @@ void Game::pass_turn() {
 
 void Game::continue_turn() {
   if (!s_.in_play() || s_.cur_player < 1 || s_.players[s_.cur_player].is_human) return;
-  s_.cur_player = s_.next_player();
+  hand_on();
   if (!s_.players[s_.cur_player].is_human) {
     computer_play(s_.cur_player);
   } else {
