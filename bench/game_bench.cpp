@@ -46,7 +46,7 @@ void analyse_thirteen_cards(benchmark::State& state, void (ComputerTurn::*analys
   position.cur_player = position.cur_player % kSeats + 1;
   table.game.load_position(position);
   for (auto _ : state) {
-    ComputerTurn turn(table.game, position.cur_player);
+    ComputerTurn turn = table.game.computer_turn(position.cur_player);
     (turn.*analyse)();
     benchmark::DoNotOptimize(turn.record());
   }

@@ -71,7 +71,7 @@ void computer_turn_op(const JsonValue& request, OpContext& context) {
     fill_table_status(now, centre_card_count(now), redraws.status);
     redraws.seen = true;
   };
-  ComputerTurn turn(loaded.game, position.cur_player);
+  ComputerTurn turn = loaded.game.computer_turn(position.cur_player);
   turn.analyse();
   JsonWriter& out = context.reply;
   out.begin_object();

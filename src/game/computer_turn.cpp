@@ -8,8 +8,8 @@
 
 namespace quillmoor {
 
-ComputerTurn::ComputerTurn(Game& game, Seat seat)
-    : game_(game), seat_(seat), r_(game.analyses_[seat]), most_played_by_others_(0) {
+ComputerTurn::ComputerTurn(Game& game, AnalysisRecord& record, Seat seat)
+    : game_(game), seat_(seat), r_(record), most_played_by_others_(0) {
   for (Seat i = 1; i <= kSeats; ++i)
     if (i != seat_)
       most_played_by_others_ = std::max(most_played_by_others_, state().players[i].num_played);
@@ -46,7 +46,7 @@ AnalysisInputs ComputerTurn::inputs() {
   const GameState& s = state();
   r_.next_has_one = s.players[s.next_player()].num_played == kSlots - 1;
   AnalysisInputs in;
-  in.held = game_.hands_.held(seat_);
+  in.held = game_.hands().held(seat_);
   in.singles_only = r_.next_has_one && s.table_kind == single && !s.has_control();
   if (!in.singles_only && strategy() == 3) {
     r_.opponent_near_out = s.players[seat_].num_played < 8 && other_seat_has_played_more_than(9);
@@ -359,7 +359,7 @@ void ComputerTurn::play_opening() {
 void ComputerTurn::play_lead() {
   // The lowest card still held, or the highest against a seat about to go out:
   // the hand is in card order, so its first or last slot not gone.
-  const CardBits held = game_.hands_.held(seat_);
+  const CardBits held = game_.hands().held(seat_);
   assert(held != 0 && "a seat to move holds a card");
   int lead = r_.next_has_one ? highest_code(held) : lowest_code(held);
   if (strategy() == 3)

@@ -1,9 +1,11 @@
 // One computer seat's turn: the analysis of its hand into candidate sets and
-// the one move it makes from them, through the game's moves. The object lives
-// for one turn; its analysis record is the seat's own record in the game,
-// whose choice is cleared as the turn begins. Its candidate sets are formed
-// anew only when the inputs of the analysis differ from those they were
-// formed from: the turn after a pass, say, finds them standing.
+// the one move it makes from them. The object lives for one turn. It reads
+// the game through its const view and makes its move through the game's
+// moves; its analysis record is handed in, the seat's own record that the
+// game keeps (Game::computer_turn), whose choice is cleared as the turn
+// begins. Its candidate sets are formed anew only when the inputs of the
+// analysis differ from those they were formed from: the turn after a pass,
+// say, finds them standing.
 #pragma once
 
 #include "analysis_record.h"
@@ -17,7 +19,8 @@ class Game;
 
 class ComputerTurn {
  public:
-  ComputerTurn(Game& game, Seat seat);
+  // The turn of `seat`, the seat to move in `game`, worked in `record`.
+  ComputerTurn(Game& game, AnalysisRecord& record, Seat seat);
 
   // The whole turn: analyse() then move().
   void run();
@@ -75,6 +78,7 @@ class ComputerTurn {
 
   const GameState& state() const;
 
+  // Written only through its moves.
   Game& game_;
   Seat seat_;
   AnalysisRecord& r_;

@@ -10,6 +10,7 @@
 #include <string>
 
 #include "analysis_record.h"
+#include "computer_turn.h"
 #include "game_display.h"
 #include "game_state.h"
 #include "hand_index.h"
@@ -46,6 +47,9 @@ class Game {
 
   const GameState& state() const { return s_; }
   const TPlayer& player(Seat seat) const { return s_.players[seat]; }
+  // The hands as bit sets and the slot of every card, kept in step with the
+  // state by the moves.
+  const HandIndex& hands() const { return hands_; }
 
   // The deck.
   void init_deck();
@@ -101,6 +105,12 @@ class Game {
   void pass(Mover mover);
   // The turn goes to the next seat.
   void hand_on() { s_.cur_player = s_.next_player(); }
+  // The computer player's turn of the seat to move, working in the record
+  // the game keeps of that seat's turns.
+  ComputerTurn computer_turn(Seat seat) {
+    assert(seat == s_.cur_player);
+    return ComputerTurn(*this, analyses_[seat], seat);
+  }
 
   // The commands of the table. play_selected and pass_turn are the whole
   // Play and Pass commands: the human's part, then the move of the computer
@@ -140,8 +150,6 @@ class Game {
   std::string consistency_error() const;
 
  private:
-  friend class ComputerTurn;
-
   // The seats' players and strategies, and the opening seat's control before
   // anything is played: the parts of a new game's state that Start Play and
   // deal() share.

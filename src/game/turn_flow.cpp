@@ -165,7 +165,7 @@ void Game::continue_turn() {
 }
 
 void Game::computer_play(Seat seat) {
-  ComputerTurn(*this, seat).run();
+  computer_turn(seat).run();
 }
 
 }  // namespace quillmoor

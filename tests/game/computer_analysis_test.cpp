@@ -461,7 +461,7 @@ TEST_P(ComputerCase, AnalysesAndMoves) {
   game.load_position(position_of(c));
   ASSERT_EQ(game.consistency_error(), "");
 
-  ComputerTurn turn(game, kMover);
+  ComputerTurn turn = game.computer_turn(kMover);
   turn.analyse();
   expect_sets(turn.record(), c);
 
@@ -490,9 +490,9 @@ TEST(KeptAnalysis, EveryCaseAfterEveryOtherFormsItsOwnSets) {
       SeededRandom random(1);
       Game game(display, random);
       game.load_position(position_of(before));
-      ComputerTurn(game, kMover).analyse();
+      game.computer_turn(kMover).analyse();
       game.load_position(position_of(c));
-      ComputerTurn turn(game, kMover);
+      ComputerTurn turn = game.computer_turn(kMover);
       turn.analyse();
       expect_sets(turn.record(), c);
       if (HasFailure()) return;
@@ -512,7 +512,7 @@ TEST(ChooseSetWith, TakesTheLastSetHoldingTheCard) {
                       .cur_player = kMover};
   fill_hands(setup, {5, 0, 5, 5});
   game.load_position(make_position(setup));
-  ComputerTurn turn(game, kMover);
+  ComputerTurn turn = game.computer_turn(kMover);
   turn.analyse();
 
   turn.choose_set_with(make_card(3, 2));

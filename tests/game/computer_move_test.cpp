@@ -178,7 +178,7 @@ TEST(ComputerTurnSplit, AnalysisChangesNothingButTheButtons) {
   game.load_position(make_position(setup));
   const GameState before = game.state();
 
-  ComputerTurn turn(game, kMover);
+  ComputerTurn turn = game.computer_turn(kMover);
   turn.analyse();
   EXPECT_EQ(display.calls(), (std::vector<DisplayCall>{{DisplayCall::update_playmenu}}));
   const GameState& s = game.state();

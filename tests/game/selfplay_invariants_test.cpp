@@ -78,7 +78,7 @@ AnalysisRecord fresh_analysis(const GameState& state, int seat) {
   GameState position = state;
   position.cur_player = seat;
   probe.load_position(position);
-  ComputerTurn turn(probe, seat);
+  ComputerTurn turn = probe.computer_turn(seat);
   turn.analyse();
   return turn.record();
 }
@@ -132,7 +132,7 @@ void play_whole_game(std::uint64_t seed, const std::array<int, kSeats>& levels) 
     game.continue_turn();
     ASSERT_EQ(s.cur_player, seat);
     // A turn of the seat, made only to read the record the move was made from.
-    expect_same_sets(ComputerTurn(game, seat).record(), fresh);
+    expect_same_sets(game.computer_turn(seat).record(), fresh);
     ASSERT_EQ(game.consistency_error(), "");
     expect_turn_calls(display.calls(), seat, !s.in_play());
     last_mover = seat;
