@@ -11,7 +11,6 @@
 #include "game/computer_turn.h"
 #include "game/game.h"
 #include "game/recording_display.h"
-#include "game/texts.h"
 
 namespace quillmoor {
 namespace {
@@ -26,16 +25,8 @@ struct BenchTable {
 // A dealt position of thirteen cards a seat, before the opening play.
 GameState dealt_position(bool shuffled) {
   BenchTable table;
-  table.game.init_deck();
-  if (shuffled) table.game.shuffle_deck();
-  table.game.deal_deck();
-  table.game.get_starter();
-  GameState state = table.game.state();
-  for (int seat = 1; seat <= kSeats; ++seat) state.players[seat].strategy = 1;
-  state.pass_count = 3;
-  state.pass_log = std::string(texts::kGameStartLog);
-  state.game_mode = 1;
-  return state;
+  table.game.deal(shuffled);
+  return table.game.state();
 }
 
 // A self-play game stopped after `moves` moves, with the seat that made the
@@ -43,7 +34,7 @@ GameState dealt_position(bool shuffled) {
 GameState position_after(int moves) {
   BenchTable table;
   table.game.start_play();
-  for (int i = 1; i < moves && table.game.state().game_mode == 1; ++i) table.game.continue_turn();
+  for (int i = 1; i < moves && table.game.state().in_play(); ++i) table.game.continue_turn();
   return table.game.state();
 }
 
@@ -55,7 +46,7 @@ void analyse_thirteen_cards(benchmark::State& state, void (ComputerTurn::*analys
   position.cur_player = position.cur_player % kSeats + 1;
   table.game.load_position(position);
   for (auto _ : state) {
-    ComputerTurn turn(table.game, position.cur_player);
+    ComputerTurn turn = table.game.computer_turn(position.cur_player);
     (turn.*analyse)();
     benchmark::DoNotOptimize(turn.record());
   }
@@ -109,7 +100,7 @@ std::vector<GameState> turns_at_level(int level) {
   std::vector<GameState> positions;
   for (int g = 0; g < 2; ++g) {
     game.start_play();
-    while (game.state().game_mode == 1) {
+    while (game.state().in_play()) {
       positions.push_back(game.state());
       game.continue_turn();
     }

@@ -39,7 +39,7 @@ constexpr QPoint kInCardBand{5, 40};
 // What the soak looks at to see that its last input took effect.
 struct Observation {
   QWidget* modal = nullptr;
-  int game_mode = 0;
+  bool in_play = false;
   int cur_player = 0;
   int pile_count = 0;
   int pass_count = 0;
@@ -87,7 +87,7 @@ Observation SoakPlayer::observe() const {
   const GameState& s = window_.game().state();
   Observation o;
   o.modal = QApplication::activeModalWidget();
-  o.game_mode = s.game_mode;
+  o.in_play = s.in_play();
   o.cur_player = s.cur_player;
   o.pile_count = s.pile_count;
   o.pass_count = s.pass_count;
@@ -128,7 +128,7 @@ bool SoakPlayer::act(const Observation& now) {
     if (QApplication::activeWindow() != now.modal) return false;
     if (resends_ == 0) ++boxes_;
     input_.press_return();
-  } else if (now.game_mode == 0) {
+  } else if (!now.in_play) {
     if (started_ > finished_) {
       ++finished_;
       if (finished_ % every_ == 0 || finished_ == 10 || finished_ == games_) report();

@@ -77,7 +77,7 @@ bool TableAccessibilityModel::is_hand(const TableGroup* group) const {
 }
 
 bool TableAccessibilityModel::shown(const TableGroup*) const {
-  return window_.game().state().game_mode == 1;
+  return window_.game().state().in_play();
 }
 
 QList<QObject*> TableAccessibilityModel::children_of(const QObject* container) const {
@@ -88,7 +88,7 @@ QList<QObject*> TableAccessibilityModel::children_of(const QObject* container) c
   };
   const GameState& s = window_.game().state();
   if (container == area) {
-    if (s.game_mode != 1) {
+    if (!s.in_play()) {
       add(panels_[0]);
       add(panels_[1]);
       return children;
@@ -151,8 +151,8 @@ QString TableAccessibilityModel::description_of(const TableGroup* group) const {
 }
 
 QString TableAccessibilityModel::table_name() const {
-  return window_.game().state().game_mode == 1 ? QStringLiteral("Card table")
-                                               : QStringLiteral("Title screen");
+  return window_.game().state().in_play() ? QStringLiteral("Card table")
+                                          : QStringLiteral("Title screen");
 }
 
 QRect TableAccessibilityModel::area_of(const TableGroup* group) const {
@@ -184,7 +184,7 @@ bool TableAccessibilityModel::eventFilter(QObject* watched, QEvent* event) {
 
 void TableAccessibilityModel::before_command() {
   const GameState& s = window_.game().state();
-  playing_before_ = s.game_mode == 1;
+  playing_before_ = s.in_play();
   humans_turn_before_ = window_.game().human_to_move();
   human_played_before_ = humans_turn_before_ ? s.players[s.cur_player].num_played : 0;
   pile_before_ = s.pile_count;
@@ -204,7 +204,7 @@ QString TableAccessibilityModel::computer_move() const {
 void TableAccessibilityModel::after_command() {
   const GameState& s = window_.game().state();
   QString told;
-  if (s.game_mode == 1 && !s.players[s.cur_player].is_human) {
+  if (s.in_play() && !s.players[s.cur_player].is_human) {
     int human = 0;
     for (int seat = 1; seat <= kSeats; ++seat)
       if (s.players[seat].is_human) human = seat;
@@ -227,7 +227,7 @@ void TableAccessibilityModel::after_command() {
   }
   // Continue pressed again: the focus stays on it, so the move is announced.
   if (playing_before_ && !humans_turn_before_ && !told.isEmpty()) notice_->announce(told);
-  if (s.game_mode != 1) notice_->clear();
+  if (!s.in_play()) notice_->clear();
   update();
 }
 

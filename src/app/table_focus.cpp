@@ -41,7 +41,7 @@ int TableFocus::hand_slot_to_focus() const {
 
 QWidget* TableFocus::focus_home() const {
   const GameState& s = game_.state();
-  if (s.game_mode != 1) return start_play();
+  if (!s.in_play()) return start_play();
   if (!s.players[s.cur_player].is_human) return continue_button();
   const int slot = hand_slot_to_focus();
   return slot != 0 ? controls_.hand[slot] : nullptr;
@@ -52,7 +52,7 @@ QWidget* TableFocus::focus_home() const {
 // buttons in their tab order.
 std::vector<QWidget*> TableFocus::focus_stops() const {
   std::vector<QWidget*> stops;
-  const bool playing = game_.state().game_mode == 1;
+  const bool playing = game_.state().in_play();
   if (playing) {
     const int focused = hand_slot_of(window_.focusWidget());
     const int slot = focused != 0 && controls_.hand[focused]->isVisibleTo(&window_)

@@ -199,19 +199,14 @@ void TfrmMain::update_menus() {
 }
 
 void TfrmMain::update_panels() {
-  switch (game_.state().game_mode) {
-    case 0:
-      grpMainMenu_->show();
-      grpPlayMenu_->hide();
-      pnlTitle_->show();
-      break;
-    case 1:
-      pnlTitle_->hide();
-      grpMainMenu_->hide();
-      grpPlayMenu_->show();
-      break;
-    default:
-      break;
+  if (!game_.state().in_play()) {
+    grpMainMenu_->show();
+    grpPlayMenu_->hide();
+    pnlTitle_->show();
+  } else {
+    pnlTitle_->hide();
+    grpMainMenu_->hide();
+    grpPlayMenu_->show();
   }
 }
 
@@ -234,7 +229,7 @@ void TfrmMain::show_message(const std::string& text) {
 // reach it from throwing the game away.
 void TfrmMain::butStartPlayClick() {
   run_command([&] {
-    if (game_.state().game_mode != 1) game_.start_play();
+    if (!game_.state().in_play()) game_.start_play();
   });
 }
 void TfrmMain::butPlayClick() {
@@ -258,7 +253,7 @@ void TfrmMain::mnuOptionsCheatClick() {
     mnuOptionsCheat_->setText(QStringLiteral("Cheat Mode: ") + (game_.state().cheat_mode
                                                                     ? QStringLiteral("On")
                                                                     : QStringLiteral("Off")));
-    if (game_.state().game_mode == 0) return;
+    if (!game_.state().in_play()) return;
     for (int seat = 1; seat <= kSeats; ++seat)
       if (!game_.player(seat).is_human) update_play_screen(seat, 0);
   });

@@ -91,7 +91,7 @@ void TfrmMain::display_info() {
   const StatusLines lines = status_lines(s, !table_images_[2]->isHidden());
   info_labels_[1]->set_caption(QString::fromStdString(lines.line1));
   mark_to_move(name_labels_[s.cur_player], true);
-  mark_to_move(name_labels_[game_.prev_player()], false);
+  mark_to_move(name_labels_[game_.state().prev_player()], false);
   info_labels_[2]->set_caption(QString::fromStdString(lines.line2));
 }
 

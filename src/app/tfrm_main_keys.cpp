@@ -64,7 +64,7 @@ bool TfrmMain::table_key(QObject* watched, const QKeyEvent* key) {
   if (has_command_modifier(key)) return false;
   const int code = key->key();
   auto* button = qobject_cast<QPushButton*>(watched);
-  if (game_.state().game_mode != 1) {
+  if (!game_.state().in_play()) {
     if (button != nullptr && is_enter(code)) {
       press_if_enabled(button);
       return true;

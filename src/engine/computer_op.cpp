@@ -15,7 +15,7 @@ namespace {
 // Every kind's candidate sets in the order they were formed.
 void write_analysis(JsonWriter& out, const AnalysisRecord& record) {
   out.begin_object();
-  for (int kind = single; kind <= straight_flush; ++kind) {
+  for (Kind kind = single; kind <= straight_flush; ++kind) {
     out.key(kind_name(kind));
     out.begin_array();
     for (int c = 1; c <= record.set_count[kind]; ++c) {
@@ -71,7 +71,7 @@ void computer_turn_op(const JsonValue& request, OpContext& context) {
     fill_table_status(now, centre_card_count(now), redraws.status);
     redraws.seen = true;
   };
-  ComputerTurn turn(loaded.game, position.cur_player);
+  ComputerTurn turn = loaded.game.computer_turn(position.cur_player);
   turn.analyse();
   JsonWriter& out = context.reply;
   out.begin_object();

@@ -94,14 +94,15 @@ const JsonValue& read_array(const JsonValue& value, const FieldName& name, int n
   return value;
 }
 
-std::array<int, kSeats> read_levels(const JsonValue* value, const FieldName& name) {
+std::array<int, kSeats> read_strategies(const JsonValue* value, const FieldName& name) {
   if (value == nullptr) return {1, 1, 1, 1};
   read_array(*value, name, kSeats);
-  std::array<int, kSeats> levels{};
-  const JsonValue* level = value->first();
-  for (int seat = 1; seat <= kSeats; ++seat, level = level->next())
-    levels[static_cast<std::size_t>(seat - 1)] = read_int(*level, name.with(" seat ", seat), 1, 3);
-  return levels;
+  std::array<int, kSeats> strategies{};
+  const JsonValue* strategy = value->first();
+  for (int seat = 1; seat <= kSeats; ++seat, strategy = strategy->next())
+    strategies[static_cast<std::size_t>(seat - 1)] =
+        read_int(*strategy, name.with(" seat ", seat), 1, 3);
+  return strategies;
 }
 
 }  // namespace quillmoor::engine

@@ -62,8 +62,8 @@ CardCode read_card(const JsonValue& value, const FieldName& name);
 // An array of exactly `n` elements (any n when n is negative).
 const JsonValue& read_array(const JsonValue& value, const FieldName& name, int n = -1);
 
-// The computer levels of seats 1..4: an array of four integers 1..3, or
-// every seat at level 1 where the member is missing (value is null).
-std::array<int, kSeats> read_levels(const JsonValue* value, const FieldName& name);
+// The computer player's strategies for seats 1..4: an array of four integers
+// 1..3, or every seat at strategy 1 where the member is missing (value is null).
+std::array<int, kSeats> read_strategies(const JsonValue* value, const FieldName& name);
 
 }  // namespace quillmoor::engine

@@ -8,7 +8,7 @@ void MoveChecksum::add_byte(int byte) {
   hash_ *= kPrime;
 }
 
-void MoveChecksum::add_play(int seat, int kind, const TCard* cards, int n) {
+void MoveChecksum::add_play(Seat seat, Kind kind, const TCard* cards, int n) {
   add_byte(seat);
   add_byte(kind);
   add_byte(n);
@@ -18,7 +18,7 @@ void MoveChecksum::add_play(int seat, int kind, const TCard* cards, int n) {
   }
 }
 
-void MoveChecksum::add_pass(int seat) {
+void MoveChecksum::add_pass(Seat seat) {
   add_byte(seat);
   add_byte(no_kind);
 }

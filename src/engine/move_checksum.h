@@ -15,9 +15,9 @@ std::string checksum_hex(std::uint64_t checksum);
 class MoveChecksum {
  public:
   // A play is its seat, its kind, its card count and its cards in the order laid.
-  void add_play(int seat, int kind, const TCard* cards, int n);
+  void add_play(Seat seat, Kind kind, const TCard* cards, int n);
   // A pass is its seat and kind 0, which no play has.
-  void add_pass(int seat);
+  void add_pass(Seat seat);
 
   std::uint64_t value() const { return hash_; }
 

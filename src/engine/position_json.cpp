@@ -156,19 +156,21 @@ GameState read_position(const JsonValue& value, std::string_view name) {
   GameState state;
   read_hands(member("hands"), field("hands"), state);
   read_gone(value, field("gone"), state);
-  const std::array<int, kSeats> levels = read_levels(value.find("strategy"), field("strategy"));
+  const std::array<int, kSeats> strategies =
+      read_strategies(value.find("strategy"), field("strategy"));
   int gone_total = 0;
   for (int seat = 1; seat <= kSeats; ++seat) {
     TPlayer& player = state.players[seat];
     player.is_human = seat == kHumanSeat;
-    player.strategy = levels[static_cast<std::size_t>(seat - 1)];
+    player.strategy = strategies[static_cast<std::size_t>(seat - 1)];
     for (bool flag : player.gone) player.num_played += flag ? 1 : 0;
     gone_total += player.num_played;
   }
 
   state.cur_player = read_int(member("cur_player"), field("cur_player"), 1, kSeats);
   state.pass_count = read_int(member("pass_count"), field("pass_count"), 0, 3);
-  state.table_kind = read_int(member("table_kind"), field("table_kind"), no_kind, kKindCount);
+  state.table_kind =
+      static_cast<Kind>(read_int(member("table_kind"), field("table_kind"), no_kind, kKindCount));
   state.pile_count = read_int(member("pile_count"), field("pile_count"), 0, kDeckSize);
   if (state.pile_count != gone_total)
     throw RequestError(field("pile_count").text() + ": must equal the number of gone cards, " +
@@ -189,7 +191,7 @@ GameState read_position(const JsonValue& value, std::string_view name) {
   if (state.pile_count > 0) rebuild_pile(state, table_set_size);
   state.sel = state.table_set;
   state.sel_count = table_set_size;
-  state.game_mode = winning_seat(state) == 0 ? 1 : 0;
+  state.game_mode = winning_seat(state) == 0 ? GameMode::playing : GameMode::title;
   return state;
 }
 

@@ -13,17 +13,17 @@ namespace quillmoor::engine {
 
 namespace {
 
-int seat_before(int seat, int steps) {
+Seat seat_before(Seat seat, int steps) {
   return ((seat - 1 - steps) % kSeats + kSeats) % kSeats + 1;
 }
 
-std::string seat_text(int seat) {
+std::string seat_text(Seat seat) {
   return "seat " + std::to_string(seat);
 }
 
 // The seat whose hand holds the card, 0 for none.
-int holder(const GameState& state, const TCard& card) {
-  for (int seat = 1; seat <= kSeats; ++seat)
+Seat holder(const GameState& state, const TCard& card) {
+  for (Seat seat = 1; seat <= kSeats; ++seat)
     for (const TCard& held : state.players[seat].cards)
       if (same_card(held, card)) return seat;
   return 0;
@@ -37,7 +37,7 @@ std::string set_text(const GameState& state) {
 }
 
 // The digits of the `count` seats in turn order that end at `last`.
-std::string run_of_seats(int last, int count) {
+std::string run_of_seats(Seat last, int count) {
   std::string run;
   for (int i = count - 1; i >= 0; --i) run += seat_digit(seat_before(last, i));
   return run;
@@ -56,7 +56,7 @@ bool one_value(const CardSet& set, int from, int to) {
 }
 
 // A person's sets are laid sorted, and their kind is what the rules make of them.
-bool laid_as_a_person_lays(const CardSet& set, int kind) {
+bool laid_as_a_person_lays(const CardSet& set, Kind kind) {
   return ascending(set, 1, set_size(kind)) && recognise_kind(set, set_size(kind)) == kind;
 }
 
@@ -64,7 +64,7 @@ bool laid_as_a_person_lays(const CardSet& set, int kind) {
 // ascending order, a full house with its three of a kind first and a four plus
 // one with its four first. It calls five of a suit a flush even when they run
 // in sequence, and it never lays a straight flush.
-bool laid_as_the_computer_lays(const CardSet& set, int kind) {
+bool laid_as_the_computer_lays(const CardSet& set, Kind kind) {
   switch (kind) {
     case full_house:
       return one_value(set, 1, 3) && one_value(set, 4, 5) && set[1].value != set[4].value &&
@@ -72,7 +72,7 @@ bool laid_as_the_computer_lays(const CardSet& set, int kind) {
     case four_plus_one:
       return one_value(set, 1, 4) && set[5].value != set[1].value && ascending(set, 1, 4);
     case flush: {
-      const int recognised = recognise_kind(set, kMaxSetSize);
+      const Kind recognised = recognise_kind(set, kMaxSetSize);
       return ascending(set, 1, kMaxSetSize) &&
              (recognised == flush || recognised == straight_flush);
     }
@@ -85,8 +85,8 @@ bool laid_as_the_computer_lays(const CardSet& set, int kind) {
 
 // The set to beat, laid by `layer` (1..4), or by a seat unknown (0) when it is
 // a leftover of the previous game.
-void require_set_of_its_kind(const GameState& state, int layer, std::string_view name) {
-  const int kind = state.table_kind;
+void require_set_of_its_kind(const GameState& state, Seat layer, std::string_view name) {
+  const Kind kind = state.table_kind;
   // Any seat may be a computer seat (self-play seats one at seat 4); only
   // seat 4 may be a person.
   const bool by_person = layer == 0 || layer == kHumanSeat;
@@ -117,7 +117,7 @@ void require_game_start(const GameState& state, std::string_view name) {
   if (state.pass_log != texts::kGameStartLog)
     throw RequestError(field + "pass_log: nothing has been played yet, so it must be \"s\", got " +
                        in_quotes(state.pass_log));
-  if (state.pass_count != 3)
+  if (!state.has_control())
     throw RequestError(field +
                        "pass_count: nothing has been played yet, so the opening seat has "
                        "control and it must be 3, got " +
@@ -132,23 +132,23 @@ void require_game_start(const GameState& state, std::string_view name) {
 // and those states are read too: after its opening pass_log is still "s" and
 // pass_count 3, after its lead pass_log is empty and pass_count still 3, and
 // after its pass its digit is logged while pass_count is not yet raised.
-int layer_of_play(const GameState& state, std::string_view name) {
+Seat layer_of_play(const GameState& state, std::string_view name) {
   // Made only for an error: the name is longer than a string holds in place.
   auto field = [&] { return std::string(name) + ".pass_log: "; };
   const std::string& log = state.pass_log;
-  const int cur = state.cur_player;
+  const Seat cur = state.cur_player;
   const int count = state.pass_count;
   if (log == texts::kGameStartLog) {
     if (state.pile_count != set_size(state.table_kind))
       throw RequestError(field() + "\"s\" stands only until the opening set is drawn, and " +
                          std::to_string(state.pile_count) + " cards have been played");
-    if (count != 3)
+    if (!state.has_control())
       throw RequestError(std::string(name) +
                          ".pass_count: while the opening set is drawn it is still 3, got " +
                          std::to_string(count));
     return cur;
   }
-  if (count == 3 && log.empty()) return cur;
+  if (state.has_control() && log.empty()) return cur;
   const std::size_t n = log.size();
   if (n != static_cast<std::size_t>(count) && n != static_cast<std::size_t>(count) + 1)
     throw RequestError(field() + "must hold one seat for each of the " + std::to_string(count) +
@@ -182,7 +182,7 @@ int layer_of_play(const GameState& state, std::string_view name) {
 // computer seat's winning lead is drawn. A computer seat's play empties
 // pass_log; the human's winning play ends the command before it does, so the
 // passes before it stay logged.
-void require_won_as_left(const GameState& state, int winner, std::string_view name) {
+void require_won_as_left(const GameState& state, Seat winner, std::string_view name) {
   const std::string field = std::string(name) + ".";
   if (state.cur_player != winner)
     throw RequestError(field + "cur_player: " + seat_text(winner) +
@@ -190,7 +190,7 @@ void require_won_as_left(const GameState& state, int winner, std::string_view na
                        "turn at it, so it must be " +
                        std::to_string(winner) + ", got " + std::to_string(state.cur_player));
   const std::string& log = state.pass_log;
-  if (state.pass_count == 3 && log.empty()) return;
+  if (state.has_control() && log.empty()) return;
   if (state.pass_count != 0)
     throw RequestError(field +
                        "pass_count: the game was won with the set to beat, so nobody has passed "
@@ -208,9 +208,9 @@ void require_won_as_left(const GameState& state, int winner, std::string_view na
 }
 
 // The seat that has played all its cards, or 0.
-int only_winner(const GameState& state, std::string_view name) {
-  int winner = 0;
-  for (int seat = 1; seat <= kSeats; ++seat) {
+Seat only_winner(const GameState& state, std::string_view name) {
+  Seat winner = 0;
+  for (Seat seat = 1; seat <= kSeats; ++seat) {
     if (state.players[seat].num_played != kSlots) continue;
     if (winner != 0)
       throw RequestError(std::string(name) + ".gone: " + seat_text(winner) + " and " +

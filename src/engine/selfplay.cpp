@@ -11,8 +11,8 @@ SelfPlayTally& SelfPlayTally::operator+=(const SelfPlayTally& part) {
   return *this;
 }
 
-SelfPlay::SelfPlay(std::uint64_t seed, const std::array<int, kSeats>& levels)
-    : seed_(seed), game_(display_, random_, GameOptions{0, levels}) {}
+SelfPlay::SelfPlay(std::uint64_t seed, const std::array<int, kSeats>& strategies)
+    : seed_(seed), game_(display_, random_, GameOptions{0, strategies}) {}
 
 bool SelfPlay::play_game(std::uint64_t game) {
   random_ = SeededRandom(game_seed(seed_, game));
@@ -21,7 +21,7 @@ bool SelfPlay::play_game(std::uint64_t game) {
   game_.start_play();
   note_move(0, moves, played);
   int count = 1;
-  while (game_.state().game_mode != 0) {
+  while (game_.state().in_play()) {
     if (count == kMostMovesPerGame) return false;
     const int pile_before = game_.state().pile_count;
     game_.continue_turn();

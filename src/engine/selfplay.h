@@ -39,7 +39,7 @@ struct SelfPlayTally {
 
 class SelfPlay {
  public:
-  SelfPlay(std::uint64_t seed, const std::array<int, kSeats>& levels);
+  SelfPlay(std::uint64_t seed, const std::array<int, kSeats>& strategies);
   SelfPlay(const SelfPlay&) = delete;
   SelfPlay& operator=(const SelfPlay&) = delete;
 

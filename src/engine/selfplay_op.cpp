@@ -31,7 +31,7 @@ void selfplay_op(const JsonValue& request, OpContext& context) {
   const int games = read_int(require_member(request, "games", "games"), "games", 1,
                              context.limits.most_selfplay_games);
   const std::uint64_t seed = read_u64(require_member(request, "seed", "seed"), "seed");
-  const std::array<int, kSeats> levels = read_levels(request.find("strategy"), "strategy");
+  const std::array<int, kSeats> strategies = read_strategies(request.find("strategy"), "strategy");
   const JsonValue* found_first = request.find("first");
   const std::uint64_t first =
       found_first == nullptr ? 0 : read_u64(*found_first, "first", kLastGame);
@@ -53,7 +53,7 @@ void selfplay_op(const JsonValue& request, OpContext& context) {
     };
   }
   const SelfPlayRun run =
-      play_games(seed, levels, first, static_cast<std::uint64_t>(games), threads, games_done);
+      play_games(seed, strategies, first, static_cast<std::uint64_t>(games), threads, games_done);
   progress.reset();
   const std::chrono::duration<double> seconds = std::chrono::steady_clock::now() - start;
   if (run.unfinished_game)

@@ -18,11 +18,11 @@ constexpr std::uint64_t kBatch = 64;
 // One thread's share: batches taken from the counter until none is left.
 // Each thread owns its game, so the threads share nothing else while they play.
 // `done` counts the games that have ended, batch by batch.
-SelfPlayRun play_batches(std::uint64_t seed, const std::array<int, kSeats>& levels,
+SelfPlayRun play_batches(std::uint64_t seed, const std::array<int, kSeats>& strategies,
                          std::uint64_t first, std::uint64_t games, std::atomic<std::uint64_t>& next,
                          std::atomic<std::uint64_t>& done, const GamesDone& games_done) {
   SelfPlayRun run;
-  const auto selfplay = std::make_unique<SelfPlay>(seed, levels);
+  const auto selfplay = std::make_unique<SelfPlay>(seed, strategies);
   for (std::uint64_t begin = next.fetch_add(kBatch); begin < games;
        begin = next.fetch_add(kBatch)) {
     const std::uint64_t end = std::min(begin + kBatch, games);
@@ -37,7 +37,7 @@ SelfPlayRun play_batches(std::uint64_t seed, const std::array<int, kSeats>& leve
 
 }  // namespace
 
-SelfPlayRun play_games(std::uint64_t seed, const std::array<int, kSeats>& levels,
+SelfPlayRun play_games(std::uint64_t seed, const std::array<int, kSeats>& strategies,
                        std::uint64_t first, std::uint64_t games, int threads,
                        const GamesDone& games_done) {
   const std::uint64_t batches = (games + kBatch - 1) / kBatch;
@@ -50,9 +50,10 @@ SelfPlayRun play_games(std::uint64_t seed, const std::array<int, kSeats>& levels
   {
     std::vector<std::jthread> workers;
     for (std::uint64_t part = 1; part < parts; ++part)
-      workers.emplace_back(
-          [&, part] { runs[part] = play_batches(seed, levels, first, games, next, done, none); });
-    runs[0] = play_batches(seed, levels, first, games, next, done, games_done);
+      workers.emplace_back([&, part] {
+        runs[part] = play_batches(seed, strategies, first, games, next, done, none);
+      });
+    runs[0] = play_batches(seed, strategies, first, games, next, done, games_done);
   }
   // Every game is played whatever becomes of the others, so the lowest one
   // that did not end is found whichever thread played it.

@@ -23,7 +23,7 @@ using GamesDone = std::function<void(std::uint64_t done)>;
 // Plays games first .. first + games - 1 on `threads` threads (at least one;
 // never more than there are batches of games). Every game is played, also
 // after one that did not end.
-SelfPlayRun play_games(std::uint64_t seed, const std::array<int, kSeats>& levels,
+SelfPlayRun play_games(std::uint64_t seed, const std::array<int, kSeats>& strategies,
                        std::uint64_t first, std::uint64_t games, int threads,
                        const GamesDone& games_done = {});
 

@@ -1,5 +1,4 @@
 #include "game/game.h"
-#include "game/texts.h"
 #include "json_fields.h"
 #include "ops.h"
 #include "position_json.h"
@@ -13,17 +12,8 @@ namespace {
 // nothing has been played.
 void write_dealt_position(JsonWriter& out, Dealer& dealer, std::uint64_t seed, bool shuffled) {
   dealer.random = SeededRandom(seed);
-  Game& game = dealer.game;
-  game.init_deck();
-  if (shuffled) game.shuffle_deck();
-  game.deal_deck();
-  game.get_starter();
-
-  GameState state = game.state();
-  for (int seat = 1; seat <= kSeats; ++seat) state.players[seat].strategy = 1;
-  state.pass_count = 3;
-  state.pile_count = 0;
-  state.pass_log = std::string(texts::kGameStartLog);
+  dealer.game.deal(shuffled);
+  const GameState& state = dealer.game.state();
   out.begin_object();
   out.key("position");
   write_position(out, state);

@@ -5,7 +5,7 @@ namespace quillmoor::engine {
 void fill_table_status(const GameState& state, int centre_cards, TableStatus& status) {
   fill_status_lines(state, centre_cards >= 2, status.lines);
   status.bold = state.cur_player;
-  status.plain = previous_seat(state.cur_player);
+  status.plain = state.prev_player();
 }
 
 void write_table_status(JsonWriter& out, const TableStatus& status) {

@@ -27,9 +27,10 @@ struct AnalysisInputs {
   std::int16_t max_group_value = 0;
   HoldHigh hold_high = HoldHigh::never;
   bool singles_only = false;
-  // The fields fill twelve bytes: a copy then moves a word and a half-word
-  // that each match a store of the value just made, where one of eleven
-  // bytes would read across two stores and wait for both.
+  // The fields fill twelve of the record's sixteen bytes, the rest padding to
+  // the alignment of `held`: a copy then moves a word and a half-word that
+  // each match a store of the value just made, where one of eleven bytes
+  // would read across two stores and wait for both.
 
   // Without a branch per field: whether the inputs are the same is itself
   // hard to foresee.
@@ -39,6 +40,7 @@ struct AnalysisInputs {
             static_cast<CardBits>(a.hold_high != b.hold_high)) == 0;
   }
 };
+static_assert(sizeof(AnalysisInputs) == 16);
 
 using CodeSet = OneBased<CardCode, kMaxSetSize>;
 
@@ -51,7 +53,7 @@ struct AnalysisRecord {
   // The singles list, the row cand_sets[single], as a bit set of codes.
   CardBits singles = 0;
   CodeSet chosen_set;  // the codes of the set about to be laid
-  std::int32_t chosen_kind = no_kind;
+  Kind chosen_kind = no_kind;
   bool next_has_one = false;
   bool opponent_near_out = false;
   // What set_count and cand_sets were formed from.

@@ -8,14 +8,18 @@
 
 namespace quillmoor {
 
-ComputerTurn::ComputerTurn(Game& game, int seat)
-    : game_(game), seat_(seat), r_(game.analyses_[seat]), most_played_by_others_(0) {
-  for (int i = 1; i <= kSeats; ++i)
+ComputerTurn::ComputerTurn(Game& game, AnalysisRecord& record, Seat seat)
+    : game_(game), seat_(seat), r_(record), most_played_by_others_(0) {
+  for (Seat i = 1; i <= kSeats; ++i)
     if (i != seat_)
-      most_played_by_others_ = std::max(most_played_by_others_, game.s_.players[i].num_played);
+      most_played_by_others_ = std::max(most_played_by_others_, state().players[i].num_played);
   r_.chosen_kind = no_kind;
   r_.next_has_one = false;
   r_.opponent_near_out = false;
+}
+
+const GameState& ComputerTurn::state() const {
+  return game_.state();
 }
 
 void ComputerTurn::run() {
@@ -37,14 +41,14 @@ void ComputerTurn::analyse_afresh() {
 }
 
 // With the next seat about to go out on a single, every card must be free to
-// stop it; so also at level 3 when another seat is nearly out.
+// stop it; so also at strategy 3 when another seat is nearly out.
 AnalysisInputs ComputerTurn::inputs() {
-  const GameState& s = game_.s_;
-  r_.next_has_one = s.players[game_.next_player()].num_played == kSlots - 1;
+  const GameState& s = state();
+  r_.next_has_one = s.players[s.next_player()].num_played == kSlots - 1;
   AnalysisInputs in;
-  in.held = game_.hands_.held(seat_);
-  in.singles_only = r_.next_has_one && s.table_kind == single && s.pass_count != 3;
-  if (!in.singles_only && level() == 3) {
+  in.held = game_.hands().held(seat_);
+  in.singles_only = r_.next_has_one && s.table_kind == single && !s.has_control();
+  if (!in.singles_only && strategy() == 3) {
     r_.opponent_near_out = s.players[seat_].num_played < 8 && other_seat_has_played_more_than(9);
     in.singles_only = r_.opponent_near_out;
   }
@@ -63,10 +67,10 @@ void ComputerTurn::analyse_inputs(const AnalysisInputs& in) {
 }
 
 void ComputerTurn::move() {
-  const GameState& s = game_.s_;
+  const GameState& s = state();
   if (s.pile_count == 0)
     play_opening();
-  else if (s.pass_count >= 3)
+  else if (s.has_control())
     play_lead();
   else
     play_follow();
@@ -92,8 +96,8 @@ void ComputerTurn::full_analysis(const AnalysisInputs& in) {
   hold_high_singles(in.hold_high);
 }
 
-int ComputerTurn::level() const {
-  const int strategy = game_.s_.players[seat_].strategy;
+int ComputerTurn::strategy() const {
+  const int strategy = state().players[seat_].strategy;
   return strategy == 2 || strategy == 3 ? strategy : 1;
 }
 
@@ -102,12 +106,12 @@ bool ComputerTurn::other_seat_has_played_more_than(int count) const {
 }
 
 int ComputerTurn::max_group_value() const {
-  const GameState& s = game_.s_;
-  switch (level()) {
+  const GameState& s = state();
+  switch (strategy()) {
     case 2:
       return other_seat_has_played_more_than(7) ? kHighestValue : 13;
     case 3:
-      return s.table_kind >= full_house && s.pass_count != 3 && other_seat_has_played_more_than(7)
+      return s.table_kind >= full_house && !s.has_control() && other_seat_has_played_more_than(7)
                  ? kHighestValue
                  : 13;
     default:
@@ -115,13 +119,13 @@ int ComputerTurn::max_group_value() const {
   }
 }
 
-// Aces and twos are kept back at the higher levels until the game nears its
-// end; level 3 also lets them go when it holds strong sets to play first.
+// Aces and twos are kept back at strategies 2 and 3 until the game nears its
+// end; strategy 3 also lets them go when it holds strong sets to play first.
 HoldHigh ComputerTurn::hold_high_rule() const {
-  const int lvl = level();
-  if (lvl == 1 || game_.s_.players[seat_].num_played >= 7 || other_seat_has_played_more_than(7))
+  const int plays = strategy();
+  if (plays == 1 || state().players[seat_].num_played >= 7 || other_seat_has_played_more_than(7))
     return HoldHigh::never;
-  return lvl == 3 ? HoldHigh::unless_strong : HoldHigh::always;
+  return plays == 3 ? HoldHigh::unless_strong : HoldHigh::always;
 }
 
 namespace {
@@ -169,7 +173,7 @@ CardBits lowest_cards(CardBits cards, int n) {
 }  // namespace
 
 void ComputerTurn::clear_set_counts() {
-  for (int k = 1; k <= kKindCount; ++k) r_.set_count[k] = 0;
+  for (Kind k = single; k <= straight_flush; ++k) r_.set_count[k] = 0;
 }
 
 void ComputerTurn::clear_group_counts() {
@@ -228,8 +232,8 @@ void ComputerTurn::find_groups() {
 // that is not one of the four's own. A four that finds no fifth card is left
 // out here, keeps its cards in the singles list and is found again as a plain
 // four. All sets are formed before any card leaves the list.
-void ComputerTurn::join_groups(int kind) {
-  const int g = kind == full_house ? triple : four;
+void ComputerTurn::join_groups(Kind kind) {
+  const Kind g = kind == full_house ? triple : four;
   const int h = kMaxSetSize - g;
   if (r_.set_count[g] == 0) return;
   const CardBits singles = singles_;
@@ -320,7 +324,7 @@ void ComputerTurn::hold_high_singles(HoldHigh rule) {
   bool hold_high = rule == HoldHigh::always;
   if (rule == HoldHigh::unless_strong) {
     hold_high = r_.set_count[triple] == 0 && r_.set_count[four] == 0;
-    for (int k = straight; k <= straight_flush; ++k)
+    for (Kind k = straight; k <= straight_flush; ++k)
       if (r_.set_count[k] > 1) hold_high = false;
   }
   // They are the last entries of the list.
@@ -332,7 +336,7 @@ void ComputerTurn::hold_high_singles(HoldHigh rule) {
 // backwards and stops at the first match.
 void ComputerTurn::choose_set_with(const TCard& card) {
   const int code = card_code(card);
-  for (int k = straight_flush; k >= single; --k) {
+  for (Kind k = straight_flush; k >= single; --k) {
     const int size = set_size(k);
     for (int c = r_.set_count[k]; c >= 1; --c) {
       const auto& set = r_.cand_sets[k][c];
@@ -349,19 +353,17 @@ void ComputerTurn::choose_set_with(const TCard& card) {
 void ComputerTurn::play_opening() {
   choose_set_with(make_card(kLowestValue, 1));
   assert(r_.chosen_kind != no_kind && "the opening seat holds the lowest card");
-  game_.s_.table_kind = r_.chosen_kind;
   play_chosen_set();
 }
 
 void ComputerTurn::play_lead() {
-  GameState& s = game_.s_;
   // The lowest card still held, or the highest against a seat about to go out:
   // the hand is in card order, so its first or last slot not gone.
-  const CardBits held = game_.hands_.held(seat_);
+  const CardBits held = game_.hands().held(seat_);
   assert(held != 0 && "a seat to move holds a card");
   int lead = r_.next_has_one ? highest_code(held) : lowest_code(held);
-  if (level() == 3)
-    for (int k = pair; k <= straight_flush; ++k)
+  if (strategy() == 3)
+    for (Kind k = pair; k <= straight_flush; ++k)
       if (r_.set_count[k] > 1) lead = r_.cand_sets[k][1][1];
   choose_set_with(card_of_code(lead));
   // An ace or two that the seat holds back stands in no set; it is then led alone.
@@ -369,15 +371,13 @@ void ComputerTurn::play_lead() {
     r_.chosen_kind = single;
     r_.chosen_set[1] = static_cast<CardCode>(lead);
   }
-  s.table_kind = r_.chosen_kind;
-  s.pass_log.clear();
   play_chosen_set();
 }
 
 // Codes follow the card order, so a card beats the table's when its code is
 // higher (a table card never filled has a negative code and loses to any).
-bool ComputerTurn::choose_first_beating(int kind, int p) {
-  const int table_code = card_code(game_.s_.table_set[p]);
+bool ComputerTurn::choose_first_beating(Kind kind, int p) {
+  const int table_code = card_code(state().table_set[p]);
   if (kind == single) {
     // The singles list is in card order: the first that beats is the lowest
     // card above the table's.
@@ -399,7 +399,7 @@ bool ComputerTurn::choose_first_beating(int kind, int p) {
 // Any flush beats a straight. On a flush, one position with a higher value,
 // looked for from the top card down, is enough; suits are never compared.
 bool ComputerTurn::choose_first_beating_flush() {
-  const GameState& s = game_.s_;
+  const GameState& s = state();
   for (int c = 1; c <= r_.set_count[flush]; ++c) {
     const auto& set = r_.cand_sets[flush][c];
     bool beat = s.table_kind != flush;
@@ -415,9 +415,9 @@ bool ComputerTurn::choose_first_beating_flush() {
 // Sets of one to four cards answer only their own kind. A five-card set on
 // the table is answered by the same kind or, failing that, a higher one.
 void ComputerTurn::play_follow() {
-  GameState& s = game_.s_;
+  const GameState& s = state();
   bool found = false;
-  int kind = s.table_kind;
+  Kind kind = s.table_kind;
   for (;; ++kind) {
     bool try_next_kind = false;
     if (kind >= single && kind <= four) {
@@ -435,31 +435,15 @@ void ComputerTurn::play_follow() {
     if (!try_next_kind) break;
   }
   if (!found) {
-    pass();
+    game_.pass(Mover::computer);
     return;
   }
   r_.chosen_kind = kind;
-  s.pass_count = 0;
-  s.pass_log.clear();
-  s.table_kind = kind;
   play_chosen_set();
 }
 
-// The order of these steps decides what the status lines show while the seat
-// is redrawn: the counters are reset only after the redraw and the win check.
 void ComputerTurn::play_chosen_set() {
-  GameState& s = game_.s_;
-  game_.lay_set(seat_, r_.chosen_set, set_size(s.table_kind));
-  game_.display_.update_play_screen(seat_, 0);
-  game_.check_for_win(seat_);
-  s.pass_count = 0;
-  s.pass_log.clear();
-}
-
-void ComputerTurn::pass() {
-  game_.log_pass(seat_);
-  game_.display_.update_play_screen(seat_, 0);
-  ++game_.s_.pass_count;
+  game_.lay_set(r_.chosen_kind, r_.chosen_set, Mover::computer);
 }
 
 }  // namespace quillmoor

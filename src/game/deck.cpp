@@ -55,15 +55,15 @@ void Game::deal_deck() {
   // Round by round, one card to each seat: each seat's bit set then has a
   // fixed place, a register, where one indexed by k would go through memory.
   for (int round = 0; round < kSlots; ++round)
-    for (int seat = 1; seat <= kSeats; ++seat) {
+    for (Seat seat = 1; seat <= kSeats; ++seat) {
       const int k = round * kSeats + seat;
       const int code = card_code(s_.deck[k]);
       deck_position_of[static_cast<std::size_t>(code)] = static_cast<std::uint8_t>(k);
       dealt[seat] |= card_bit(code);
     }
-  for (int seat = 1; seat <= kSeats; ++seat) {
+  for (Seat seat = 1; seat <= kSeats; ++seat) {
     TPlayer& p = s_.players[seat];
-    int slot = 0;
+    Slot slot = 0;
     for (CardBits rest = dealt[seat]; rest != 0; rest &= rest - 1) {
       ++slot;
       const TCard& card = s_.deck[deck_position_of[static_cast<std::size_t>(lowest_code(rest))]];
@@ -80,8 +80,17 @@ void Game::deal_deck() {
   }
 }
 
+void Game::deal(bool shuffled) {
+  s_.game_mode = GameMode::playing;
+  init_deck();
+  if (shuffled) shuffle_deck();
+  deal_deck();
+  seat_players();
+  open_game();
+}
+
 void Game::get_starter() {
-  for (int seat = 1; seat <= kSeats; ++seat)
+  for (Seat seat = 1; seat <= kSeats; ++seat)
     if (is_lowest_card(s_.players[seat].cards[1])) s_.cur_player = seat;
 }
 

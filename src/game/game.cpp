@@ -14,13 +14,9 @@ namespace quillmoor {
 Game::Game(GameDisplay& display, RandomSource& random, GameOptions options)
     : display_(display), random_(random), options_(options) {}
 
-int Game::prev_player() const {
-  return previous_seat(s_.cur_player);
-}
-
 PlayButtons Game::play_buttons() const {
   if (s_.cur_player < 1 || s_.cur_player > kSeats) return {};
-  if (s_.players[s_.cur_player].is_human) return {s_.pass_count != 3, true, false};
+  if (s_.players[s_.cur_player].is_human) return {!s_.has_control(), true, false};
   return {false, false, true};
 }
 
@@ -32,14 +28,14 @@ bool Game::check_human_play() {
     for (int i = 1; i <= n; ++i) s_.sel[i] = s_.sort_buf[i];
   }
 
-  const int kind = recognise_kind(s_.sel, n);
-  const bool control = s_.pass_count == 3;
+  const Kind kind = recognise_kind(s_.sel, n);
+  const bool control = s_.has_control();
   bool legal =
       kind != no_kind && (control || beats_table(kind, s_.sel, s_.table_kind, s_.table_set));
   std::string reason;
 
   // Against a seat about to go out, a single must be the player's highest card.
-  if (legal && kind == single && s_.players[next_player()].num_played == kSlots - 1) {
+  if (legal && kind == single && s_.players[s_.next_player()].num_played == kSlots - 1) {
     const TCard& highest = s_.players[s_.cur_player].cards[find_largest_card(s_.cur_player)];
     if (!same_card(highest, s_.sel[1])) {
       legal = false;
@@ -53,13 +49,10 @@ bool Game::check_human_play() {
     refuse(std::string(texts::kErrorEncountered) + reason, why_refused(kind, control));
     // The centre is drawn from sel: show the set to beat again.
     if (s_.pile_count > 0) s_.sel = s_.table_set;
-  } else {
-    s_.pass_count = 0;
-    s_.table_kind = kind;
-    lay_set(s_.cur_player, s_.sel, n);
+    return false;
   }
-  check_for_win(s_.cur_player);
-  return legal;
+  lay_set(kind, s_.sel, Mover::person);
+  return true;
 }
 
 void Game::refuse(const std::string& message, std::string reason) {
@@ -69,7 +62,7 @@ void Game::refuse(const std::string& message, std::string reason) {
 }
 
 // The first rule that the set in sel[1..sel_count] breaks, in plain words.
-std::string Game::why_refused(int kind, bool control) const {
+std::string Game::why_refused(Kind kind, bool control) const {
   const int n = s_.sel_count;
   if (n == 0) return "No card is picked";
   if (kind == no_kind) return "These cards do not make a set";
@@ -82,33 +75,8 @@ std::string Game::why_refused(int kind, bool control) const {
     return "A " + kind_words(kind) + " cannot be laid on a " + kind_words(s_.table_kind);
   }
   const TCard& highest = s_.players[s_.cur_player].cards[find_largest_card(s_.cur_player)];
-  return std::string(texts::kPlayer) + seat_digit(next_player()) +
+  return std::string(texts::kPlayer) + seat_digit(s_.next_player()) +
          " has one card left, so a single must be your highest card, the " + card_name(highest);
-}
-
-void Game::lay_set(int seat, const CardSet& cards, int n) {
-  for (int i = 1; i <= n; ++i) lay_card(seat, i, cards[i]);
-  s_.players[seat].num_played += n;
-}
-
-void Game::lay_set(int seat, const CodeSet& codes, int n) {
-  const TPlayer& p = s_.players[seat];
-  for (int i = 1; i <= n; ++i) lay_card(seat, i, p.cards[hands_.slot_of(codes[i])]);
-  s_.players[seat].num_played += n;
-}
-
-// One card after another: a card's place in the pile, sel and table_set and
-// its gone flag depend on no other card of the set. The card may be sel[i]
-// itself, which then keeps its value.
-void Game::lay_card(int seat, int i, const TCard& card) {
-  assert(is_real_card(card));
-  s_.pile[++s_.pile_count] = card;
-  s_.sel[i] = card;
-  s_.table_set[i] = card;
-  const int code = card_code(card);
-  if (!hands_.in_hand_of(seat, code)) return;
-  s_.players[seat].gone[hands_.slot_of(code)] = true;
-  hands_.take(seat, code);
 }
 
 // Indexed from the source: reading the copy at once would wait for the
@@ -118,16 +86,16 @@ void Game::load_position(const GameState& position) {
   s_ = position;
 }
 
-void Game::check_for_win(int seat) {
+void Game::check_for_win(Seat seat) {
   if (s_.players[seat].num_played != kSlots) return;
   display_.show_message(std::string(texts::kPlayer) + seat_digit(s_.cur_player) +
                         std::string(texts::kWins));
   display_.hide_table();
-  s_.game_mode = 0;
+  s_.game_mode = GameMode::title;
   display_.update_menus();
 }
 
-void Game::set_seat_area(int seat, TRect area, bool horizontal) {
+void Game::set_seat_area(Seat seat, TRect area, bool horizontal) {
   s_.players[seat].area = area;
   s_.players[seat].horizontal = horizontal;
 }
@@ -140,11 +108,11 @@ void Game::toggle_cheat_mode() {
 
 std::string Game::consistency_error() const {
   if (s_.cur_player < 1 || s_.cur_player > kSeats) return "cur_player is not a seat";
-  if (s_.pass_count < 0 || s_.pass_count > 3) return "pass_count is not 0..3";
+  if (s_.pass_count < 0 || s_.pass_count > kControlPassCount) return "pass_count is not 0..3";
 
   std::array<int, kDeckSize> seen{};  // by card code
   int played = 0;
-  for (int seat = 1; seat <= kSeats; ++seat) {
+  for (Seat seat = 1; seat <= kSeats; ++seat) {
     const TPlayer& p = s_.players[seat];
     const int gone = static_cast<int>(std::count(p.gone.begin(), p.gone.end(), true));
     if (gone != p.num_played)

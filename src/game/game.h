@@ -1,14 +1,16 @@
 // The one owner of the game state and its operations: the deck, the rule
-// check of the human's sets, the end of a game, the turn order and the logic
-// of Start Play, Play, Pass and Continue. It is synchronous and deterministic
-// given its random source, and it talks to the screen only through
-// GameDisplay.
+// check of the human's sets, the moves, the end of a game, the turn order and
+// the logic of Start Play, Play, Pass and Continue. It is synchronous and
+// deterministic given its random source, and it talks to the screen only
+// through GameDisplay.
 #pragma once
 
 #include <array>
+#include <cstdint>
 #include <string>
 
 #include "analysis_record.h"
+#include "computer_turn.h"
 #include "game_display.h"
 #include "game_state.h"
 #include "hand_index.h"
@@ -20,10 +22,14 @@ namespace quillmoor {
 struct GameOptions {
   // The seat the person plays, or 0 for a table of four computer seats, where
   // Continue alone moves the turn around.
-  int human_seat = kHumanSeat;
-  // The computer player's level of seats 1..4, set at every game start.
-  std::array<int, kSeats> levels = {1, 1, 1, 1};
+  Seat human_seat = kHumanSeat;
+  // The computer player's strategy for seats 1..4, set at every game start.
+  std::array<int, kSeats> strategies = {1, 1, 1, 1};
 };
+
+// Who makes a move, which decides where in the move the table is drawn; see
+// Game's moves.
+enum class Mover : std::uint8_t { person, computer };
 
 // Which play buttons can be pressed.
 struct PlayButtons {
@@ -40,7 +46,10 @@ class Game {
   Game& operator=(const Game&) = delete;
 
   const GameState& state() const { return s_; }
-  const TPlayer& player(int seat) const { return s_.players[seat]; }
+  const TPlayer& player(Seat seat) const { return s_.players[seat]; }
+  // The hands as bit sets and the slot of every card, kept in step with the
+  // state by the moves.
+  const HandIndex& hands() const { return hands_; }
 
   // The deck.
   void init_deck();
@@ -48,23 +57,60 @@ class Game {
   void deal_deck();
   void sort_cards(int n);
   void get_starter();
+  // Start Play's deal without the table: a game in play, dealt from the deck
+  // shuffled or, for tests and tools, in its built order, with the seats
+  // given their players and the opening seat control.
+  void deal(bool shuffled);
 
-  // The rules. check_human_play judges and commits sel[1..sel_count] for the
-  // current seat; a refusal shows its message and changes nothing else.
+  // The rules. check_human_play judges sel[1..sel_count] for the seat to
+  // move, sorting it into card order, and on acceptance commits it as the
+  // person's play. A refusal shows its message and leaves the play unmade;
+  // sel stays sorted, or shows the set to beat again once cards have been
+  // played, as the centre is drawn from it.
   bool check_human_play();
   // While the message of a refused play or pass is shown, its reason in
   // plain words ("No card is picked"); empty at any other time.
   const std::string& refusal_reason() const { return refusal_; }
-  void check_for_win(int seat);
+  void check_for_win(Seat seat);
 
   // The turn.
-  int next_player() const { return s_.cur_player == kSeats ? 1 : s_.cur_player + 1; }
-  int prev_player() const;
   PlayButtons play_buttons() const;
   // A game is in play and the seat to move is the human's.
   bool human_to_move() const;
-  void update_menus() { display_.update_menus(); }
   void update_playmenu() { display_.update_playmenu(); }
+
+  // The moves of the seat to move: the only writers of a play, a pass and the
+  // turn, for the person's commands, the computer player, the engine and a
+  // search alike. Each makes its whole commit here: the cards gone from the
+  // hand and laid in the pile, table_set and sel, table_kind, num_played,
+  // pass_count, pass_log and the end of the game. The two movers' moves are
+  // drawn differently, and the mover says which:
+  //  - Mover::computer: the seat keeps the turn until Continue, and the move
+  //    draws the seat while it is made, with the counters still telling the
+  //    turn it was made in: a lead is drawn with control, the opening with
+  //    the start log, a pass logged but not yet counted. The counters become
+  //    final after the redraw and, for a play, after the check for a win.
+  //  - Mover::person: the move draws nothing; the command draws the seat once
+  //    the turn has been handed on, or after a refusal. A winning play ends
+  //    the command with the passes before it still logged.
+  // No move allocates: the cards are records copied in place, and pass_log
+  // stays within its string's own buffer.
+  //
+  // lay_set lays the seat's cards as a set of the kind, legal by the rules:
+  // the records given, cards[1..set_size(kind)], or the hand's records of the
+  // codes given.
+  void lay_set(Kind kind, const CardSet& cards, Mover mover);
+  void lay_set(Kind kind, const CodeSet& codes, Mover mover);
+  // The seat, which has no control, passes.
+  void pass(Mover mover);
+  // The turn goes to the next seat.
+  void hand_on() { s_.cur_player = s_.next_player(); }
+  // The computer player's turn of the seat to move, working in the record
+  // the game keeps of that seat's turns.
+  ComputerTurn computer_turn(Seat seat) {
+    assert(seat == s_.cur_player);
+    return ComputerTurn(*this, analyses_[seat], seat);
+  }
 
   // The commands of the table. play_selected and pass_turn are the whole
   // Play and Pass commands: the human's part, then the move of the computer
@@ -79,38 +125,45 @@ class Game {
   void continue_turn();
   bool human_play();
   bool human_pass();
-  void reset_selected(int seat);
-  int find_largest_card(int seat) const;
-  void computer_play(int seat);
+  void reset_selected(Seat seat);
+  Slot find_largest_card(Seat seat) const;
+  void computer_play(Seat seat);
 
   // The table's geometry, written by the display at game start and after
   // every change of a hand.
-  void set_seat_area(int seat, TRect area, bool horizontal);
+  void set_seat_area(Seat seat, TRect area, bool horizontal);
   void set_table_area(TRect area) { s_.table_area = area; }
-  void calc_card_areas(int seat);
-  void set_painted(int seat) { s_.players[seat].painted = true; }
+  void calc_card_areas(Seat seat);
+  void set_painted(Seat seat) { s_.players[seat].painted = true; }
   void note_centre_shown() { s_.shown_card = s_.sel[1]; }
   // Flips cheat mode and marks the computer seats' pictures for repainting.
   void toggle_cheat_mode();
 
-  // Replaces the whole state: for tests and tools that start from a position.
+  // Replaces the whole state: for tests and tools that start from a
+  // position, and for a search, which copies a game this way on purpose (the
+  // copy constructor is deleted so that no copy happens by accident): a game
+  // of its own, shown on a NullDisplay, loads the state and plays it forward
+  // through the moves exactly as this game would. The seats' records of
+  // their turns are not copied; they form the same sets again.
   void load_position(const GameState& position);
   // Every invariant of a game in progress; empty when all hold.
   std::string consistency_error() const;
 
  private:
-  friend class ComputerTurn;
+  // The seats' players and strategies, and the opening seat's control before
+  // anything is played: the parts of a new game's state that Start Play and
+  // deal() share.
+  void seat_players();
+  void open_game();
 
-  // The commit shared by the human's and the computer's plays: cards[1..n] go
-  // to the pile, table_set and sel, and leave the seat's hand. The human lays
-  // the records it picked; the computer names its cards by code and lays its
-  // hand's records of them.
-  void lay_set(int seat, const CardSet& cards, int n);
-  void lay_set(int seat, const CodeSet& codes, int n);
-  void lay_card(int seat, int i, const TCard& card);
-  void log_pass(int seat) { s_.pass_log += seat_digit(seat); }
+  // lay_set around laying the cards, which lay_cards(seat, n) does.
+  template <class LayCards>
+  void play_set(Kind kind, Mover mover, const LayCards& lay_cards);
+  // Card i of the set goes to the pile, table_set and sel, and leaves the
+  // seat's hand.
+  void lay_card(Seat seat, int i, const TCard& card);
   bool pass_allowed() const;
-  std::string why_refused(int kind, bool control) const;
+  std::string why_refused(Kind kind, bool control) const;
   std::string why_no_pass() const;
   void refuse(const std::string& message, std::string reason);
 

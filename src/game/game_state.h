@@ -1,5 +1,6 @@
-// Every field of one game, in one plain record. The Game class owns it; the
-// display and tools read it through Game::state().
+// Every field of one game, in one plain record. The Game class owns it and
+// alone writes it, through its moves and operations; the display and tools
+// read it through Game::state(). A copy is a position, which a Game loads.
 #pragma once
 
 #include <cstdint>
@@ -8,6 +9,15 @@
 #include "card.h"
 
 namespace quillmoor {
+
+enum class GameMode : std::int32_t {
+  title = 0,    // the title screen: no game in progress
+  playing = 1,  // a game in progress
+};
+
+// Three passes in a row give the seat to move control: it may lay any set,
+// and may not pass. A game also starts with it.
+inline constexpr std::int32_t kControlPassCount = 3;
 
 struct GameState {
   OneBased<TPlayer, kSeats> players;
@@ -21,11 +31,21 @@ struct GameState {
   OneBased<TCard, kMaxSetSize> sel;        // the set being played; the centre shows it
   OneBased<TCard, kMaxSetSize> table_set;  // the set to beat, in its first n places
   OneBased<TCard, kDeckSize> pile;         // every card played this game, in order
-  std::int32_t table_kind = no_kind;       // kind of table_set; not reset between games
+  Kind table_kind = no_kind;               // kind of table_set; not reset between games
   TCard shown_card;                        // sel[1] when the centre was last painted
-  std::string pass_log;        // seat digits of the passes since the last play; "s" at game start
-  bool cheat_mode = false;     // computer hands drawn face up
-  std::int32_t game_mode = 0;  // 0 title screen, 1 playing
+  // The seat digits of the passes since the last play, "s" at game start: at
+  // most three characters, which the string holds in its own buffer, so that
+  // no move allocates.
+  std::string pass_log;
+  bool cheat_mode = false;  // computer hands drawn face up
+  GameMode game_mode = GameMode::title;
+
+  bool in_play() const { return game_mode == GameMode::playing; }
+  bool has_control() const { return pass_count == kControlPassCount; }
+  // The seats after and before the seat to move.
+  Seat next_player() const { return cur_player == kSeats ? 1 : cur_player + 1; }
+  Seat prev_player() const { return cur_player == 1 ? kSeats : cur_player - 1; }
+
   friend bool operator==(const GameState&, const GameState&) = default;
 };
 

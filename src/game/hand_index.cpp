@@ -2,7 +2,7 @@
 
 namespace quillmoor {
 
-void HandIndex::deal(int seat, CardBits cards) {
+void HandIndex::deal(Seat seat, CardBits cards) {
   dealt_[seat] = cards;
   held_[seat] = cards;
   int slot = 0;

@@ -13,17 +13,17 @@ class HandIndex {
  public:
   void rebuild(const OneBased<TPlayer, kSeats>& players);
   // The seat lays its card of this code, if it holds it.
-  void take(int seat, int code) { held_[seat] &= ~card_bit(code); }
+  void take(Seat seat, int code) { held_[seat] &= ~card_bit(code); }
   // Every seat holds all its cards again, as when every gone flag is cleared.
   void return_all() { held_ = dealt_; }
 
-  CardBits held(int seat) const { return held_[seat]; }
-  bool in_hand_of(int seat, int code) const { return (dealt_[seat] & card_bit(code)) != 0; }
+  CardBits held(Seat seat) const { return held_[seat]; }
+  bool in_hand_of(Seat seat, int code) const { return (dealt_[seat] & card_bit(code)) != 0; }
   // The card's slot in the hand that holds it.
-  int slot_of(int code) const { return slot_of_[static_cast<std::size_t>(code)]; }
+  Slot slot_of(int code) const { return slot_of_[static_cast<std::size_t>(code)]; }
 
   // The seat is dealt these cards, sorted into slots 1, 2, ... in card order.
-  void deal(int seat, CardBits cards);
+  void deal(Seat seat, CardBits cards);
 
   friend bool operator==(const HandIndex&, const HandIndex&) = default;
 

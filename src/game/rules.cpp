@@ -22,7 +22,7 @@ bool one_suit(const CardSet& s) {
   return true;
 }
 
-int five_card_kind(const CardSet& s) {
+Kind five_card_kind(const CardSet& s) {
   const bool run = consecutive_values(s);
   const bool suited = one_suit(s);
   if (run && suited) return straight_flush;
@@ -44,14 +44,14 @@ bool flush_beats_flush(const CardSet& s, const CardSet& t) {
 }
 
 // The kinds a set may be laid on without control.
-bool may_lie_on(int kind, int table_kind) {
+bool may_lie_on(Kind kind, Kind table_kind) {
   if (kind <= four) return table_kind == kind;
   return table_kind >= straight && table_kind <= kind;
 }
 
 }  // namespace
 
-int recognise_kind(const CardSet& s, int n) {
+Kind recognise_kind(const CardSet& s, int n) {
   switch (n) {
     case 1:
       return single;
@@ -68,7 +68,7 @@ int recognise_kind(const CardSet& s, int n) {
   }
 }
 
-bool beats_table(int kind, const CardSet& s, int table_kind, const CardSet& t) {
+bool beats_table(Kind kind, const CardSet& s, Kind table_kind, const CardSet& t) {
   if (!may_lie_on(kind, table_kind)) return false;
   if (kind != table_kind) return true;
   switch (kind) {

@@ -24,7 +24,7 @@ void fill_status_lines(const GameState& s, bool centre_shows_set, StatusLines& l
     if (last != s.cur_player) {
       l1 += texts::kPlayer;
       l1 += seat_digit(s.cur_player);
-      l1 += s.pass_count == 3 ? texts::kHasControlAndPlayed : texts::kHasPlayed;
+      l1 += s.has_control() ? texts::kHasControlAndPlayed : texts::kHasPlayed;
     } else {
       l1 += texts::kThisWasTheLast;
       l1 += what;
@@ -32,7 +32,7 @@ void fill_status_lines(const GameState& s, bool centre_shows_set, StatusLines& l
     }
   } else {
     l1 += texts::kYourTurn;
-    if (s.pass_count == 3) l1 += texts::kAndYouHaveControl;
+    if (s.has_control()) l1 += texts::kAndYouHaveControl;
     if (!at_start) {
       l1 += texts::kSentenceThisWasTheLast;
       l1 += what;

@@ -17,14 +17,14 @@ std::string card_name(const TCard& card) {
          suits[static_cast<std::size_t>(card.suit - 1)];
 }
 
-std::string kind_words(int kind) {
+std::string kind_words(Kind kind) {
   std::string words(kind_name(kind));
   for (char& c : words)
     if (c == '_') c = ' ';
   return words;
 }
 
-std::string set_words(int kind, const CardSet& cards) {
+std::string set_words(Kind kind, const CardSet& cards) {
   const int n = set_size(kind);
   std::string words = n > 1 ? kind_words(kind) + ", " : std::string();
   for (int i = 1; i <= n; ++i) {
@@ -40,17 +40,17 @@ std::string count_words(int cards) {
   return std::to_string(cards) + (cards == 1 ? " card" : " cards");
 }
 
-int held(const GameState& state, int seat) {
+int held(const GameState& state, Seat seat) {
   return kSlots - state.players[seat].num_played;
 }
 
 }  // namespace
 
-std::string seat_words(const GameState& state, int seat) {
+std::string seat_words(const GameState& state, Seat seat) {
   return std::string(texts::kPlayer) + seat_digit(seat) + ", " + count_words(held(state, seat));
 }
 
-std::string hand_words(const GameState& state, int seat) {
+std::string hand_words(const GameState& state, Seat seat) {
   return "Your hand, " + count_words(held(state, seat));
 }
 
@@ -61,17 +61,17 @@ std::string table_words(const GameState& state) {
 }
 
 std::string turn_words(const GameState& state) {
-  if (state.game_mode != 1 || state.cur_player < 1 || state.cur_player > kSeats ||
+  if (!state.in_play() || state.cur_player < 1 || state.cur_player > kSeats ||
       !state.players[state.cur_player].is_human)
     return {};
   std::string words = "Your turn";
-  if (state.pass_count == 3) words += ", you have control";
+  if (state.has_control()) words += ", you have control";
   if (centre_card_count(state) > 0)
     words += ". The last set played: " + set_words(state.table_kind, state.table_set);
   return words + ".";
 }
 
-std::string own_play_words(int kind, const CardSet& cards) {
+std::string own_play_words(Kind kind, const CardSet& cards) {
   return "You played the " + set_words(kind, cards) + ".";
 }
 

@@ -1,4 +1,4 @@
-// The texts the game shows, character for character.
+// The texts the game shows: its messages and the pieces of the status lines.
 #pragma once
 
 #include <string_view>

@@ -7,40 +7,51 @@
 namespace quillmoor {
 
 void Game::start_play() {
-  s_.game_mode = 1;
+  s_.game_mode = GameMode::playing;
   display_.update_menus();
   init_deck();
   shuffle_deck();
   deal_deck();
-  for (int seat = 1; seat <= kSeats; ++seat)
-    s_.players[seat].is_human = seat == options_.human_seat;
+  seat_players();
   display_.init_areas();
   calc_card_areas(0);
   display_.place_centre_images();
-  for (int seat = 1; seat <= kSeats; ++seat) {
+  for (Seat seat = 1; seat <= kSeats; ++seat) {
     display_.show_seat_labels(seat);
     s_.players[seat].painted = false;
-    s_.players[seat].strategy = options_.levels[static_cast<std::size_t>(seat - 1)];
   }
-  get_starter();
-  s_.pass_count = 3;
-  s_.pile_count = 0;
-  s_.pass_log = std::string(texts::kGameStartLog);
-  for (int seat = 1; seat <= kSeats; ++seat) display_.update_play_screen(seat, 0);
+  open_game();
+  for (Seat seat = 1; seat <= kSeats; ++seat) display_.update_play_screen(seat, 0);
   display_.update_playmenu();
   if (!s_.players[s_.cur_player].is_human) computer_play(s_.cur_player);
 }
 
+// Before the table is laid out: the layout reads which seat is the person's.
+void Game::seat_players() {
+  for (Seat seat = 1; seat <= kSeats; ++seat) {
+    TPlayer& p = s_.players[seat];
+    p.is_human = seat == options_.human_seat;
+    p.strategy = options_.strategies[static_cast<std::size_t>(seat - 1)];
+  }
+}
+
+void Game::open_game() {
+  get_starter();
+  s_.pass_count = kControlPassCount;
+  s_.pile_count = 0;
+  s_.pass_log = std::string(texts::kGameStartLog);
+}
+
 bool Game::human_to_move() const {
-  return s_.game_mode == 1 && s_.cur_player >= 1 && s_.cur_player <= kSeats &&
+  return s_.in_play() && s_.cur_player >= 1 && s_.cur_player <= kSeats &&
          s_.players[s_.cur_player].is_human;
 }
 
 void Game::on_card_click(int tag) {
   if (tag < 1 || tag > kDeckSize || !human_to_move()) return;
-  int seat = 0;
+  Seat seat = 0;
   for (int rest = tag; rest > 0; rest -= kSlots) ++seat;
-  const int slot = tag - kSlots * (seat - 1);
+  const Slot slot = tag - kSlots * (seat - 1);
   // Only a card that the seat to move still holds can be picked: a played
   // card's image is hidden, but a click or a reader's action can still name
   // it, and picking it would lay it a second time.
@@ -60,20 +71,20 @@ void Game::unpick_all() {
   display_.update_play_screen(s_.cur_player, 0);
 }
 
-void Game::reset_selected(int seat) {
+void Game::reset_selected(Seat seat) {
   for (TCard& card : s_.players[seat].cards) card.selected = false;
 }
 
-int Game::find_largest_card(int seat) const {
+Slot Game::find_largest_card(Seat seat) const {
   const TPlayer& p = s_.players[seat];
-  for (int slot = kSlots; slot >= 1; --slot)
+  for (Slot slot = kSlots; slot >= 1; --slot)
     if (!p.gone[slot]) return slot;
   return 0;
 }
 
 bool Game::human_play() {
   if (!human_to_move()) return false;
-  const int seat = s_.cur_player;
+  const Seat seat = s_.cur_player;
   TPlayer& p = s_.players[seat];
 
   int selected = 0;
@@ -87,58 +98,54 @@ bool Game::human_play() {
   }
 
   s_.sel_count = 0;
-  for (int slot = 1; slot <= kSlots; ++slot)
+  for (Slot slot = 1; slot <= kSlots; ++slot)
     if (p.cards[slot].selected) s_.sel[++s_.sel_count] = p.cards[slot];
   reset_selected(seat);
 
   const bool accepted = check_human_play();
   // A winning play ends the command: the title screen is already up.
-  if (s_.game_mode == 0) return accepted;
-  if (accepted) {
-    s_.pass_log.clear();
-    s_.cur_player = next_player();
-  }
+  if (!s_.in_play()) return accepted;
+  if (accepted) hand_on();
   display_.update_play_screen(seat, 0);
   return accepted;
 }
 
 void Game::play_selected() {
-  if (human_play() && s_.game_mode == 1 && !s_.players[s_.cur_player].is_human)
+  if (human_play() && s_.in_play() && !s_.players[s_.cur_player].is_human)
     computer_play(s_.cur_player);
 }
 
 bool Game::pass_allowed() const {
-  const TPlayer& next = s_.players[next_player()];
+  const TPlayer& next = s_.players[s_.next_player()];
   // Against a seat about to go out, the human may not pass while holding a
   // single that beats both that seat's last card and the single on the table.
   if (next.num_played == kSlots - 1 && s_.table_kind == single) {
     const TCard& highest = s_.players[s_.cur_player].cards[find_largest_card(s_.cur_player)];
-    const TCard& last = next.cards[find_largest_card(next_player())];
+    const TCard& last = next.cards[find_largest_card(s_.next_player())];
     if (beats(highest, last) && beats(highest, s_.table_set[1])) return false;
   }
-  return s_.pass_count < 3;
+  return !s_.has_control();
 }
 
 std::string Game::why_no_pass() const {
-  if (s_.pass_count == 3) return "You have control, so you must lay a set";
+  if (s_.has_control()) return "You have control, so you must lay a set";
   const TCard& highest = s_.players[s_.cur_player].cards[find_largest_card(s_.cur_player)];
-  return std::string(texts::kPlayer) + seat_digit(next_player()) + " has one card left and your " +
-         card_name(highest) + " beats it and the table, so you may not pass";
+  return std::string(texts::kPlayer) + seat_digit(s_.next_player()) +
+         " has one card left and your " + card_name(highest) +
+         " beats it and the table, so you may not pass";
 }
 
 bool Game::human_pass() {
   if (!human_to_move()) return false;
+  const Seat seat = s_.cur_player;
   const bool allowed = pass_allowed();
-  if (allowed) {
-    ++s_.pass_count;
-    log_pass(s_.cur_player);
-  }
-  const int seat = s_.cur_player;
   reset_selected(seat);
-  if (allowed)
-    s_.cur_player = next_player();
-  else
+  if (allowed) {
+    pass(Mover::person);
+    hand_on();
+  } else {
     refuse(std::string(texts::kCannotPass), why_no_pass());
+  }
   display_.update_play_screen(seat, 0);
   return allowed;
 }
@@ -148,8 +155,8 @@ void Game::pass_turn() {
 }
 
 void Game::continue_turn() {
-  if (s_.game_mode != 1 || s_.cur_player < 1 || s_.players[s_.cur_player].is_human) return;
-  s_.cur_player = next_player();
+  if (!s_.in_play() || s_.cur_player < 1 || s_.players[s_.cur_player].is_human) return;
+  hand_on();
   if (!s_.players[s_.cur_player].is_human) {
     computer_play(s_.cur_player);
   } else {
@@ -158,8 +165,8 @@ void Game::continue_turn() {
   }
 }
 
-void Game::computer_play(int seat) {
-  ComputerTurn(*this, seat).run();
+void Game::computer_play(Seat seat) {
+  computer_turn(seat).run();
 }
 
 }  // namespace quillmoor

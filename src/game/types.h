@@ -17,6 +17,13 @@ inline constexpr int kDeckSize = 52;
 inline constexpr int kMaxSetSize = 5;
 inline constexpr int kHumanSeat = 4;
 
+// A seat of the table, 1..4 in turn order (seat 1 follows seat 4); 0 where
+// none is meant: before the first game, or a table without a person.
+using Seat = int;
+// A place in a hand, 1..13: the hand is in card order, slot 13 its highest
+// card; 0 where none is meant, as for "the whole hand" in a redraw.
+using Slot = int;
+
 inline constexpr int kLowestValue = 3;    // the three
 inline constexpr int kHighestValue = 15;  // the two
 inline constexpr int kAce = 14;
@@ -45,7 +52,7 @@ struct OneBased {
 
 // The play kinds; their numbers are the values of `table_kind`. 0 means no set
 // has been laid since the window opened.
-enum PlayKind : std::int32_t {
+enum Kind : std::int32_t {
   no_kind = 0,
   single = 1,
   pair = 2,
@@ -59,25 +66,28 @@ enum PlayKind : std::int32_t {
 };
 inline constexpr int kKindCount = 9;
 
+// The kinds in their order, for loops over them.
+constexpr Kind& operator++(Kind& kind) {
+  return kind = static_cast<Kind>(kind + 1);
+}
+constexpr Kind& operator--(Kind& kind) {
+  return kind = static_cast<Kind>(kind - 1);
+}
+
 // Cards in a set of the kind: k for kinds 1..4, five for the five-card kinds.
-constexpr int set_size(int kind) {
+constexpr int set_size(Kind kind) {
   return kind <= four ? kind : kMaxSetSize;
 }
 
-constexpr std::string_view kind_name(int kind) {
+constexpr std::string_view kind_name(Kind kind) {
   constexpr std::array<std::string_view, kKindCount + 1> names = {
       "none",     "single", "pair",       "triple",        "four",
       "straight", "flush",  "full_house", "four_plus_one", "straight_flush"};
   return kind >= 0 && kind <= kKindCount ? names[static_cast<std::size_t>(kind)] : "";
 }
 
-// The seat before `seat` in turn order: seat 1 follows seat 4.
-constexpr int previous_seat(int seat) {
-  return seat == 1 ? kSeats : seat - 1;
-}
-
 // Seats are written in texts as "Player " and one digit.
-constexpr char seat_digit(int seat) {
+constexpr char seat_digit(Seat seat) {
   return static_cast<char>('0' + seat);
 }
 

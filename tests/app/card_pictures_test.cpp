@@ -142,7 +142,7 @@ TEST_F(CardPicturesTest, CheatModeKeepsItsSettingIntoTheNextGame) {
        true);
   click_card(slot_of(kHumanSeat, "5/2"));
   click(button("butPlay"));
-  ASSERT_EQ(state().game_mode, 0);
+  ASSERT_FALSE(state().in_play());
   click(button("butStartPlay"));
   EXPECT_TRUE(state().cheat_mode);
   expect_face(card(2, 1)->picture(), {53, 75}, state().players[2].cards[1], "seat 2 in cheat mode");

@@ -8,7 +8,8 @@ namespace {
 // What a stray command would change.
 struct Moment {
   std::array<std::string, kSeats + 1> hands;
-  int game_mode, cur_player, pass_count, pile_count;
+  GameMode game_mode;
+  int cur_player, pass_count, pile_count;
   std::string pass_log;
   bool cheat_mode;
   friend bool operator==(const Moment&, const Moment&) = default;
@@ -88,7 +89,7 @@ TEST_F(FocusTest, TheFocusShowsFromTheFirstMomentAndAfterEveryCommand) {
   click_card(slot_of(kHumanSeat, "5/2"));
   expect_focus_shown(*window, "a card picked");
   click(button("butPlay"));
-  ASSERT_EQ(state().game_mode, 0);
+  ASSERT_FALSE(state().in_play());
   ASSERT_EQ(focused(), button("butStartPlay"));
   expect_focus_shown(*window, "the winning play");
 }
@@ -103,7 +104,7 @@ TEST_F(FocusTest, SpaceAfterStartPlayReachesNoHiddenButton) {
     open_window(seed_with_starter(c.starter));
     ASSERT_EQ(focused(), button("butStartPlay"));
     press(Qt::Key_Space);
-    ASSERT_EQ(state().game_mode, 1);
+    ASSERT_TRUE(state().in_play());
     EXPECT_EQ(focused()->objectName().toStdString(), c.focus);
     expect_focus_home("Start Play");
     Moment before = moment();
@@ -132,7 +133,7 @@ TEST_F(FocusTest, FocusLeavesPlayPassAndContinueForTheHandOrContinue) {
   ASSERT_NE(state().cur_player, kHumanSeat);
   expect_focus_home("Play");
   bool passed = false;
-  for (int step = 0; step < 200 && state().game_mode == 1; ++step) {
+  for (int step = 0; step < 200 && state().in_play(); ++step) {
     if (state().cur_player != kHumanSeat) {
       click(button("butCont"));
       expect_focus_home("Continue");
@@ -170,7 +171,7 @@ TEST_F(FocusTest, TheTitleScreenTakesTheFocusBackAfterTheLastCard) {
   press(Qt::Key_Home);
   press(Qt::Key_Space);
   press(Qt::Key_Enter);
-  ASSERT_EQ(state().game_mode, 0);
+  ASSERT_FALSE(state().in_play());
   EXPECT_EQ(dialogs.messages.back(), "Player 4 wins.");
   EXPECT_EQ(focused(), button("butStartPlay"));
   EXPECT_FALSE(window->findChild<QWidget*>("focus_mark")->isVisible());
@@ -237,7 +238,7 @@ TEST_F(FocusTest, StartPlayInsideTheWinnersBoxIsIgnored) {
   };
   click_card(slot_of(kHumanSeat, "5/2"));
   click(button("butPlay"));
-  EXPECT_EQ(state().game_mode, 0);
+  EXPECT_FALSE(state().in_play());
   EXPECT_EQ(dialogs.messages, std::vector<QString>{"Player 4 wins."});
   EXPECT_TRUE(button("butStartPlay")->isVisible());
 }
@@ -252,7 +253,7 @@ TEST_F(FocusTest, ANewGameShowsOnlyTheSeatToMoveInBold) {
         .cur_player = 2});
   ASSERT_TRUE(window->name_label(2)->font().bold());
   GameState ended = state();
-  ended.game_mode = 0;
+  ended.game_mode = GameMode::title;
   window->game().load_position(ended);
   window->hide_table();
   window->update_menus();

@@ -43,7 +43,7 @@ TEST_F(KeyRepeatTest, AHeldCommandKeyRunsItsCommandOnce) {
     // Enter held on Start Play deals once and does not go on to Continue.
     open_window(seed_with_starter(2));
     hold(Qt::Key_Return, 60, gap);
-    ASSERT_EQ(state().game_mode, 1);
+    ASSERT_TRUE(state().in_play());
     EXPECT_EQ(state().cur_player, 2) << "Continue was pressed";
     ASSERT_EQ(focused(), button("butCont"));
 

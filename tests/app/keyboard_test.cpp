@@ -28,7 +28,7 @@ TEST_F(KeyboardTest, TitleScreenTabMovesBetweenTheEnabledButtons) {
   EXPECT_EQ(dialogs.questions.size(), 2u);
   press(Qt::Key_Tab);
   press(Qt::Key_Enter);
-  EXPECT_EQ(state().game_mode, 1);
+  EXPECT_TRUE(state().in_play());
 }
 
 TEST_F(KeyboardTest, TabMovesBetweenTheHandAndTheEnabledPlayButtons) {
@@ -154,7 +154,7 @@ TEST_F(KeyboardTest, EnterInTheHandPlaysAndOnAButtonPressesIt) {
 TEST_F(KeyboardTest, AHeldKeyRunsItsCommandOnce) {
   open_window(seed_with_starter(kHumanSeat));
   press(Qt::Key_Return);
-  ASSERT_EQ(state().game_mode, 1);
+  ASSERT_TRUE(state().in_play());
   ASSERT_NE(focused_slot(), 0);
   for (Qt::Key held : {Qt::Key_Return, Qt::Key_Space, Qt::Key_Escape, Qt::Key_P}) {
     QKeyEvent repeat(QEvent::KeyPress, held, Qt::NoModifier, QString(), true);
@@ -217,7 +217,7 @@ class KeyboardGameTest : public KeyboardTest {
     for (int tried = 0; tried < kSlots; ++tried) {
       press(Qt::Key_Space);
       press(Qt::Key_Return);
-      if (state().game_mode == 0 || state().cur_player != kHumanSeat) return;
+      if (!state().in_play() || state().cur_player != kHumanSeat) return;
       const int at = focused_slot();
       press(Qt::Key_Right);
       if (focused_slot() == at) break;
@@ -230,7 +230,7 @@ class KeyboardGameTest : public KeyboardTest {
 
   void play_to_the_end() {
     int steps = 0;
-    while (state().game_mode == 1 && steps < 2000) {
+    while (state().in_play() && steps < 2000) {
       ++steps;
       if (state().cur_player != kHumanSeat) {
         // The focus stays in the hand after a Pass, and waits on Continue
@@ -243,11 +243,11 @@ class KeyboardGameTest : public KeyboardTest {
         human_turn();
         if (HasFatalFailure()) return;
       }
-      if (state().game_mode == 1) {
+      if (state().in_play()) {
         ASSERT_EQ(window->game().consistency_error(), "");
       }
     }
-    ASSERT_EQ(state().game_mode, 0) << "no end after " << steps << " steps";
+    ASSERT_FALSE(state().in_play()) << "no end after " << steps << " steps";
   }
 };
 
@@ -263,7 +263,7 @@ TEST_F(KeyboardGameTest, WholeGamesPlayedWithKeysReachTheWinnerAndTheTitleScreen
     if (HasFatalFailure()) return;
     EXPECT_EQ(focused(), button("butStartPlay"));
     press(Qt::Key_Space);
-    EXPECT_EQ(state().game_mode, 1) << "the next game starts from the keyboard too";
+    EXPECT_TRUE(state().in_play()) << "the next game starts from the keyboard too";
   }
 }
 

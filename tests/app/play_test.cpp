@@ -119,7 +119,7 @@ TEST_F(PlayTest, LastCardEndsTheGameOnTheTitleScreen) {
   click(button("butPlay"));
   ASSERT_FALSE(dialogs.messages.empty());
   EXPECT_EQ(dialogs.messages.back(), "Player 4 wins.");
-  EXPECT_EQ(state().game_mode, 0);
+  EXPECT_FALSE(state().in_play());
   EXPECT_TRUE(control<QWidget>("pnlTitle")->isVisible());
   EXPECT_TRUE(control<QWidget>("grpMainMenu")->isVisible());
   EXPECT_FALSE(control<QWidget>("grpPlayMenu")->isVisible());

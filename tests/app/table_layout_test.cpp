@@ -57,7 +57,7 @@ TEST_F(TableLayoutTest, NextGamePlacesTheInformationLinesByTheirTextHeight) {
         .cur_player = kHumanSeat});
   click_card(slot_of(kHumanSeat, "5/2"));
   click(button("butPlay"));
-  ASSERT_EQ(state().game_mode, 0);
+  ASSERT_FALSE(state().in_play());
   click(button("butStartPlay"));
   EXPECT_EQ(window->info_label(1)->geometry(), QRect(85, 183 - 13 - 5, 389, 13));
   EXPECT_EQ(window->info_label(2)->geometry(), QRect(85, 165 - 13 - 5, 389, 13));
@@ -135,7 +135,7 @@ TEST_F(TableLayoutTest, HandWithEveryCardGoneIsParked) {
 }
 
 struct CentreCase {
-  int kind;
+  Kind kind;
   const char* set;
   int shown;
 };

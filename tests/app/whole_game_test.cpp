@@ -15,7 +15,7 @@ class WholeGameTest : public WindowTest {
       if (state().players[kHumanSeat].gone[slot]) continue;
       click_card(slot);
       click(button("butPlay"));
-      if (state().game_mode == 0 || state().cur_player != kHumanSeat) return;
+      if (!state().in_play() || state().cur_player != kHumanSeat) return;
     }
     dialogs.messages.resize(refusals);
     ASSERT_TRUE(button("butPass")->isEnabled()) << "human in control yet no single accepted";
@@ -27,7 +27,7 @@ class WholeGameTest : public WindowTest {
   int play_to_the_end() {
     click(button("butStartPlay"));
     int steps = 0;
-    while (state().game_mode == 1 && steps < 2000) {
+    while (state().in_play() && steps < 2000) {
       ++steps;
       if (button("butCont")->isEnabled()) {
         click(button("butCont"));
@@ -38,7 +38,7 @@ class WholeGameTest : public WindowTest {
         ADD_FAILURE() << "no play button enabled during the game";
         return steps;
       }
-      if (state().game_mode == 1) {
+      if (state().in_play()) {
         EXPECT_EQ(window->game().consistency_error(), "");
       }
     }
@@ -62,9 +62,9 @@ TEST_F(WholeGameTest, GamesOpenedByEachSeatRunToTheWinnerAndTheTitleScreen) {
 TEST_F(WholeGameTest, SecondGameDealsAnewAndShowsOnlyItsOwnCentre) {
   open_window(seed_with_starter(kHumanSeat));
   play_to_the_end();
-  ASSERT_EQ(state().game_mode, 0);
+  ASSERT_FALSE(state().in_play());
   click(button("butStartPlay"));
-  ASSERT_EQ(state().game_mode, 1);
+  ASSERT_TRUE(state().in_play());
   for (int seat = 1; seat <= kSeats; ++seat)
     EXPECT_TRUE(window->name_label(seat)->isVisible()) << seat;
   const TPlayer& human = state().players[kHumanSeat];

@@ -44,7 +44,7 @@ void WindowTest::open_window(std::uint64_t seed) {
 void WindowTest::start_game_opened_by(int starter) {
   open_window(seed_with_starter(starter));
   click(button("butStartPlay"));
-  ASSERT_EQ(state().game_mode, 1);
+  ASSERT_TRUE(state().in_play());
 }
 
 void WindowTest::load(const PositionSetup& written, bool cheat_mode) {
@@ -108,7 +108,7 @@ void WindowTest::click_card(int slot) const {
 }
 
 void WindowTest::expect_title_screen_with_winner() const {
-  ASSERT_EQ(state().game_mode, 0);
+  ASSERT_FALSE(state().in_play());
   ASSERT_FALSE(dialogs.messages.empty());
   int winner = 0;
   for (int seat = 1; seat <= kSeats; ++seat)

@@ -84,7 +84,7 @@ TEST_F(WindowSizeTest, F11SwitchesFullScreenAndTheZoomIsNotKept) {
   EXPECT_EQ(window->frameGeometry(), window->screen()->geometry());
   EXPECT_GT(window->zoom().zoom(), 1);
   click(button("butStartPlay"));
-  ASSERT_EQ(state().game_mode, 1);
+  ASSERT_TRUE(state().in_play());
   press_f11();
   EXPECT_FALSE(window->isFullScreen());
   EXPECT_EQ(window->frameGeometry(), designed);

@@ -57,7 +57,7 @@ struct TurnCase {
 
 // Seat 2 to answer `table`, laid by seat 1 (or by `laid_by`); the others
 // hold ten cards, the seat that laid a set of five eight.
-json seat_two_answers(int kind, std::string table, std::string hand, int laid_by = 1) {
+json seat_two_answers(Kind kind, std::string table, std::string hand, int laid_by = 1) {
   std::array<int, kSeats> others_hold = {10, 0, 10, 10};
   others_hold[static_cast<std::size_t>(laid_by - 1)] = std::min(10, kSlots - set_size(kind));
   return request_position({.held = {"", std::move(hand), "", ""},
@@ -72,7 +72,7 @@ json seat_two_answers(int kind, std::string table, std::string hand, int laid_by
 // hold `others_hold` cards, passed.
 json seat_two_leads(std::string hand, std::string table = "3/4",
                     std::array<int, kSeats> others_hold = {10, 0, 10, 10},
-                    std::array<int, kSeats> levels = {1, 1, 1, 1}) {
+                    std::array<int, kSeats> strategies = {1, 1, 1, 1}) {
   return request_position({.held = {"", std::move(hand), "", ""},
                            .held_from_rest = others_hold,
                            .table = std::move(table),
@@ -81,7 +81,7 @@ json seat_two_leads(std::string hand, std::string table = "3/4",
                            .pass_count = 3,
                            .pass_log = "341",
                            .cur_player = 2,
-                           .levels = levels});
+                           .strategies = strategies});
 }
 
 std::vector<TurnCase> opening_cases() {
@@ -166,7 +166,7 @@ std::vector<TurnCase> follow_cases() {
                          .table_kind = pair,
                          .laid_by = 1,
                          .cur_player = 2,
-                         .levels = {1, 3, 1, 1}}),
+                         .strategies = {1, 3, 1, 1}}),
        analysis({{"single", singles("4/1 6/2 8/3 11/4 13/1 13/3")}}), kPass},
       {"passes on a four", seat_two_answers(four, "6/1 6/2 6/3 6/4", "9/1 9/2 9/3 9/4 4/2"),
        nullptr, kPass},

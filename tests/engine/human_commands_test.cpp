@@ -25,7 +25,7 @@ struct PlayCase {
 // followed the one that laid it; with 3 seat 4 laid it itself and has control.
 // Seat 4 also holds 15/3, so that no case ends the game. The other seats hold
 // ten cards, the seat that laid a set of five eight.
-json answer_to(int kind, std::string table, const std::string& human, int pass_count = 0) {
+json answer_to(Kind kind, std::string table, const std::string& human, int pass_count = 0) {
   const int laid_by = pass_count == 3 ? 4 : 3 - pass_count;
   std::array<int, kSeats> others_hold = {10, 10, 10, 0};
   if (laid_by != 4)
@@ -158,7 +158,7 @@ struct PassCase {
 };
 
 // Seat 1 holds only the king of diamonds; seat 2 laid `table`, seat 3 passed.
-json next_seat_on_its_last_card(int kind, std::string table, std::string human) {
+json next_seat_on_its_last_card(Kind kind, std::string table, std::string human) {
   return request_position({.held = {"13/1", "", "", std::move(human)},
                            .held_from_rest = {0, 10, 10, 0},
                            .table = std::move(table),

@@ -67,7 +67,7 @@ TEST(PositionJson, BuildsTheStateTheTableWouldHold) {
   EXPECT_EQ(state.players[1].num_played, 1);
   EXPECT_EQ(state.players[2].num_played, 0);
   EXPECT_EQ(state.players[2].strategy, 2);
-  EXPECT_EQ(state.game_mode, 1);
+  EXPECT_TRUE(state.in_play());
   EXPECT_TRUE(same_card(state.pile[1], make_card(3, 1)));
   EXPECT_TRUE(same_card(state.sel[1], make_card(3, 1)));
   EXPECT_EQ(state.sel_count, 1);
@@ -115,7 +115,7 @@ TEST(PositionJson, AWonGameIsNotInPlay) {
   position["table_kind"] = 1;
   position["table_set"] = {"15/1"};
   position["cur_player"] = 1;
-  EXPECT_EQ(read_position_json(position).game_mode, 0);
+  EXPECT_FALSE(read_position_json(position).in_play());
   EXPECT_EQ(winning_seat(read_position_json(position)), 1);
   EXPECT_EQ(winning_seat(read_position_json(opened_position())), 0);
 }

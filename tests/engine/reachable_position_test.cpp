@@ -17,7 +17,7 @@ json status_line(const json& position) {
 
 // Seat 1 laid `cards` of `kind`; seat 2 has the turn. Seat 1 holds eight
 // cards beside a set of five, the others ten.
-json laid_by_seat_one(int kind, std::string cards) {
+json laid_by_seat_one(Kind kind, std::string cards) {
   return request_position({.held_from_rest = {std::min(10, kSlots - set_size(kind)), 10, 10, 10},
                            .table = std::move(cards),
                            .table_kind = kind,
@@ -26,7 +26,7 @@ json laid_by_seat_one(int kind, std::string cards) {
 }
 
 // Seat 4 laid `cards` of `kind`; seat 1 passed and seat 2 has the turn.
-json laid_by_seat_four(int kind, std::string cards) {
+json laid_by_seat_four(Kind kind, std::string cards) {
   return request_position({.held_from_rest = {10, 10, 10, std::min(10, kSlots - set_size(kind))},
                            .table = std::move(cards),
                            .table_kind = kind,

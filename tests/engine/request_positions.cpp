@@ -30,7 +30,7 @@ json request_position(const PositionSetup& setup) {
               {"pile_count", state.pile_count},
               {"pass_log", state.pass_log},
               {"cur_player", state.cur_player},
-              {"strategy", setup.levels}};
+              {"strategy", setup.strategies}};
 }
 
 json fresh_position(int seat, std::string_view hand) {
@@ -43,7 +43,7 @@ json fresh_position(int seat, std::string_view hand) {
   return request_position(setup);
 }
 
-json opening_drawn(int kind, std::string_view opening, int pass_count) {
+json opening_drawn(Kind kind, std::string_view opening, int pass_count) {
   std::vector<TCard> rest_of_hand = cards(kOpeningHand);
   for (const TCard& laid : cards(opening))
     std::erase_if(rest_of_hand, [&](const TCard& c) { return same_card(c, laid); });

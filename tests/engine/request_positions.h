@@ -28,7 +28,7 @@ inline constexpr std::string_view kOpeningHand =
 
 // Seat 1 holds kOpeningHand and has opened with `opening`, its lowest cards,
 // as `kind`; the table is drawn inside that move, so pass_log is still "s".
-json opening_drawn(int kind, std::string_view opening, int pass_count);
+json opening_drawn(Kind kind, std::string_view opening, int pass_count);
 
 // The cards as a JSON array, as requests and replies write them.
 json card_list(std::string_view cards);

@@ -164,7 +164,7 @@ TEST(RequestReader, AgreesWithTheParserOnMutatedRequests) {
                                           .table_kind = pair,
                                           .laid_by = 1,
                                           .cur_player = 2,
-                                          .levels = {1, 2, 3, 1}});
+                                          .strategies = {1, 2, 3, 1}});
   const std::vector<std::string> requests = {
       request("computer_turn", position).dump(),
       request("status_line", position, {{"centre_cards", 2}}).dump(2),

@@ -13,7 +13,7 @@ namespace quillmoor::engine::testing {
 namespace {
 
 // Seat `laid_by` laid `table`; every seat holds ten cards of the rest.
-json after(int kind, std::string table, int laid_by, int cur_player, int pass_count,
+json after(Kind kind, std::string table, int laid_by, int cur_player, int pass_count,
            std::string log) {
   return request_position({.held_from_rest = kTenEach,
                            .table = std::move(table),

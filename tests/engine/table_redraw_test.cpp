@@ -46,7 +46,7 @@ class TableRedraws {
   // Plays one game to its end, or until the human can neither play nor pass.
   void play(Seen& seen) {
     game_.start_play();
-    while (game_.state().game_mode == 1) {
+    while (game_.state().in_play()) {
       const GameState& s = game_.state();
       if (s.players[s.cur_player].is_human) {
         if (!human_moves()) break;
@@ -84,7 +84,7 @@ class TableRedraws {
                   json{{"line1", lines.line1},
                        {"line2", lines.line2},
                        {"bold", state.cur_player},
-                       {"plain", game_.prev_player()}}};
+                       {"plain", game_.state().prev_player()}}};
     json answer = ask(request("status_line", redraw.position, {{"centre_cards", centre}}));
     answer.erase("winner");
     EXPECT_EQ(answer, redraw.shown) << redraw.position.dump();
@@ -101,7 +101,7 @@ class TableRedraws {
         if (human.cards[slot].value != human.cards[slot + size - 1].value) continue;
         for (int j = slot; j < slot + size; ++j) game_.on_card_click(kSlots * (kHumanSeat - 1) + j);
         game_.play_selected();
-        if (game_.state().game_mode == 0 || game_.state().cur_player != kHumanSeat) return true;
+        if (!game_.state().in_play() || game_.state().cur_player != kHumanSeat) return true;
       }
     game_.pass_turn();
     return game_.state().cur_player != kHumanSeat;

@@ -46,7 +46,7 @@ void check_self_play(int level, int games) {
     json moved = position_json(game.state());
     while (true) {
       ASSERT_TRUE(reads_back(moved)) << "game " << g;
-      if (game.state().game_mode == 0) break;
+      if (!game.state().in_play()) break;
       const json to_move = after_continue(moved);
       ASSERT_TRUE(reads_back(to_move)) << "game " << g;
       positions += 2;
@@ -71,7 +71,7 @@ TEST(EngineWholeGames, AComputerTurnIsTheSameWhateverTheAnswererAnsweredBefore) 
   std::vector<std::string> lines;
   for (int g = 1; g <= 3; ++g) {
     game.start_play();
-    while (game.state().game_mode != 0) {
+    while (game.state().in_play()) {
       const json to_move = after_continue(position_json(game.state()));
       if (to_move["cur_player"] != 4)
         lines.push_back(json{{"op", "computer_turn"}, {"position", to_move}}.dump());

@@ -38,7 +38,7 @@ TEST(CardOrder, LowestCardIsTheThreeOfDiamonds) {
 
 TEST(PlayKinds, NumbersNamesAndSizes) {
   const struct {
-    int kind;
+    Kind kind;
     const char* name;
     int size;
   } cases[] = {

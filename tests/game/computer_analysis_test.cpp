@@ -23,7 +23,7 @@ struct Case {
   std::string_view hand = {};
   int level = 1;
   OtherSeats others = {};
-  int table_kind = no_kind;
+  Kind table_kind = no_kind;
   std::string_view table = {};
   int pass_count = 0;
   // The candidate sets expected of every kind, in order, cards by position.
@@ -434,7 +434,7 @@ GameState position_of(const Case& c) {
                         // Before the first play of a game the log shows that nobody has played yet.
                         .pass_log = c.table_kind == no_kind ? "s" : "",
                         .cur_player = kMover,
-                        .levels = mover_at_level(c.level)});
+                        .strategies = mover_at_level(c.level)});
 }
 
 // The candidate sets the case expects of every kind that the analysis forms.
@@ -460,7 +460,7 @@ TEST_P(ComputerCase, AnalysesAndMoves) {
   game.load_position(position_of(c));
   ASSERT_EQ(game.consistency_error(), "");
 
-  ComputerTurn turn(game, kMover);
+  ComputerTurn turn = game.computer_turn(kMover);
   turn.analyse();
   expect_sets(turn.record(), c);
 
@@ -489,9 +489,9 @@ TEST(KeptAnalysis, EveryCaseAfterEveryOtherFormsItsOwnSets) {
       SeededRandom random(1);
       Game game(display, random);
       game.load_position(position_of(before));
-      ComputerTurn(game, kMover).analyse();
+      game.computer_turn(kMover).analyse();
       game.load_position(position_of(c));
-      ComputerTurn turn(game, kMover);
+      ComputerTurn turn = game.computer_turn(kMover);
       turn.analyse();
       expect_sets(turn.record(), c);
       if (HasFailure()) return;
@@ -509,7 +509,7 @@ TEST(ChooseSetWith, TakesTheLastSetHoldingTheCard) {
                                     .table_kind = single,
                                     .pass_count = 3,
                                     .cur_player = kMover}));
-  ComputerTurn turn(game, kMover);
+  ComputerTurn turn = game.computer_turn(kMover);
   turn.analyse();
 
   turn.choose_set_with(make_card(3, 2));

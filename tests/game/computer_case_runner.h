@@ -54,7 +54,7 @@ inline std::array<int, kSeats> others_hold_after_playing(const std::array<int, k
 
 // The candidate sets of one kind, cards by position, sets joined by " | ";
 // the singles list as one list.
-inline std::string sets_text(const AnalysisRecord& r, int kind) {
+inline std::string sets_text(const AnalysisRecord& r, Kind kind) {
   const std::string between = kind == single ? " " : " | ";
   std::string text;
   for (int c = 1; c <= r.set_count[kind]; ++c) {

@@ -26,7 +26,7 @@ struct TurnCase {
   std::string_view hand = {};
   std::array<int, kSeats> played = {};
   std::string_view table = {};
-  int table_kind = no_kind;
+  Kind table_kind = no_kind;
   int pass_count = 0;
   std::string_view pass_log = {};
   std::string_view move = {};
@@ -149,7 +149,7 @@ TEST(ComputerTurnWin, IsAnnouncedAfterTheRedrawAndTheCountersAreResetAfterIt) {
   EXPECT_EQ(display.calls(), expected);
   EXPECT_EQ(played_at_message, kSlots);
   const GameState& s = game.state();
-  EXPECT_EQ(s.game_mode, 0);
+  EXPECT_FALSE(s.in_play());
   EXPECT_EQ(s.cur_player, kMover);
   EXPECT_EQ(s.pass_count, 0);
   EXPECT_EQ(s.pass_log, "");
@@ -171,7 +171,7 @@ TEST(ComputerTurnSplit, AnalysisChangesNothingButTheButtons) {
                                     .cur_player = kMover}));
   const GameState before = game.state();
 
-  ComputerTurn turn(game, kMover);
+  ComputerTurn turn = game.computer_turn(kMover);
   turn.analyse();
   EXPECT_EQ(display.calls(), (std::vector<DisplayCall>{{DisplayCall::update_playmenu}}));
   const GameState& s = game.state();

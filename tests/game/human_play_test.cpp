@@ -228,7 +228,7 @@ TEST_F(HumanPlay, AWinningPlayEndsTheCommandAtTheTitleScreen) {
   select("9/1 9/4");
   game.play_selected();
 
-  EXPECT_EQ(game.state().game_mode, 0);
+  EXPECT_FALSE(game.state().in_play());
   EXPECT_EQ(game.player(4).num_played, 13);
   const std::vector<DisplayCall> expected = {
       {DisplayCall::update_play_screen, 4, slot_of(4, "9/1"), ""},
@@ -253,7 +253,7 @@ TEST_F(HumanPlay, ARefusedPlayNeverEndsTheGameAndOneCardLeftIsNoWin) {
   select("9/1");
   EXPECT_TRUE(game.human_play());
   EXPECT_EQ(game.player(4).num_played, 12);
-  EXPECT_EQ(game.state().game_mode, 1);
+  EXPECT_TRUE(game.state().in_play());
   EXPECT_EQ(display.messages(), std::vector<std::string>{"Error encountered!"});
 }
 

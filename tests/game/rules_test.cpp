@@ -11,7 +11,7 @@ using testing::card_set;
 
 struct KindCase {
   const char* set;  // ascending, as the rule check sorts it
-  int kind;
+  Kind kind;
 };
 
 TEST(RecogniseKind, EveryKindAndTheSetsThatAreNone) {
@@ -49,9 +49,9 @@ TEST(RecogniseKind, EveryKindAndTheSetsThatAreNone) {
 
 struct BeatCase {
   const char* name;
-  int kind;
+  Kind kind;
   const char* set;
-  int table_kind;
+  Kind table_kind;
   const char* table;
   bool beats;
 };

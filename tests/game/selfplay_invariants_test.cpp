@@ -33,7 +33,7 @@ void expect_sound_analysis(const AnalysisRecord& r, const GameState& state, int 
 
   OneBased<int, kSlots> in_sets{};
   OneBased<int, kSlots> in_fours_plus_one{};
-  for (int k = 1; k <= kKindCount; ++k)
+  for (Kind k = single; k <= straight_flush; ++k)
     for (int c = 1; c <= r.set_count[k]; ++c) {
       const int n = set_size(k);
       std::vector<TCard> set;
@@ -54,7 +54,7 @@ void expect_sound_analysis(const AnalysisRecord& r, const GameState& state, int 
           << describe() << ": a card twice";
       CardSet in_order;
       for (int i = 1; i <= n; ++i) in_order[i] = sorted[static_cast<std::size_t>(i - 1)];
-      const int recognised = recognise_kind(in_order, n);
+      const Kind recognised = recognise_kind(in_order, n);
       EXPECT_TRUE(recognised == k || (k == flush && recognised == straight_flush))
           << describe() << ": recognised as " << kind_name(recognised);
     }
@@ -78,7 +78,7 @@ AnalysisRecord fresh_analysis(const GameState& state, int seat) {
   GameState position = state;
   position.cur_player = seat;
   probe.load_position(position);
-  ComputerTurn turn(probe, seat);
+  ComputerTurn turn = probe.computer_turn(seat);
   turn.analyse();
   return turn.record();
 }
@@ -86,7 +86,7 @@ AnalysisRecord fresh_analysis(const GameState& state, int seat) {
 // A game keeps each seat's candidate sets from turn to turn; the sets a turn
 // played from must be those a fresh analysis of its position forms.
 void expect_same_sets(const AnalysisRecord& played_from, const AnalysisRecord& fresh) {
-  for (int k = 1; k <= kKindCount; ++k)
+  for (Kind k = single; k <= straight_flush; ++k)
     EXPECT_EQ(sets_text(played_from, k), sets_text(fresh, k)) << kind_name(k);
 }
 
@@ -123,7 +123,7 @@ void play_whole_game(std::uint64_t seed, const std::array<int, kSeats>& levels) 
                                       {DisplayCall::update_play_screen, s.cur_player, 0}}));
 
   int last_mover = s.cur_player;
-  for (int turn = 0; s.game_mode == 1; ++turn) {
+  for (int turn = 0; s.in_play(); ++turn) {
     ASSERT_LT(turn, kMaxTurns) << "the game does not end";
     const int seat = s.cur_player % kSeats + 1;
     const AnalysisRecord fresh = fresh_analysis(s, seat);
@@ -132,9 +132,9 @@ void play_whole_game(std::uint64_t seed, const std::array<int, kSeats>& levels) 
     game.continue_turn();
     ASSERT_EQ(s.cur_player, seat);
     // A turn of the seat, made only to read the record the move was made from.
-    expect_same_sets(ComputerTurn(game, seat).record(), fresh);
+    expect_same_sets(game.computer_turn(seat).record(), fresh);
     ASSERT_EQ(game.consistency_error(), "");
-    expect_turn_calls(display.calls(), seat, s.game_mode == 0);
+    expect_turn_calls(display.calls(), seat, !s.in_play());
     last_mover = seat;
   }
 

@@ -33,7 +33,7 @@ TEST(TableWords, CardNamesCoverEveryValueAndSuit) {
 
 TEST(TableWords, SetsNameTheirKindUnlessSingle) {
   struct Case {
-    int kind;
+    Kind kind;
     const char* set;
     const char* words;
   };

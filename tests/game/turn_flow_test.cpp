@@ -50,7 +50,7 @@ TEST(StartPlay, CallsTheTableInOrderAndGivesTheHumanStarterControl) {
   EXPECT_TRUE(cards_laid_out_before_centre);
 
   const GameState& s = game.state();
-  EXPECT_EQ(s.game_mode, 1);
+  EXPECT_TRUE(s.in_play());
   EXPECT_EQ(s.cur_player, 4);
   EXPECT_EQ(s.pass_count, 3);
   EXPECT_EQ(s.pile_count, 0);
@@ -111,8 +111,8 @@ TEST(TurnOrder, NextAndPreviousWrapAroundTheTable) {
     GameState s;
     s.cur_player = seat;
     game.load_position(s);
-    EXPECT_EQ(game.next_player(), next[seat]);
-    EXPECT_EQ(game.prev_player(), prev[seat]);
+    EXPECT_EQ(game.state().next_player(), next[seat]);
+    EXPECT_EQ(game.state().prev_player(), prev[seat]);
     EXPECT_EQ(game.state().cur_player, seat);
   }
 }
@@ -123,7 +123,7 @@ struct PassCase {
   const char* name;
   const char* next_seat_holds;
   const char* human_holds;
-  int table_kind;
+  Kind table_kind;
   const char* table;
   int pass_count;
   bool allowed;
@@ -192,7 +192,7 @@ TEST(TurnFlowAllComputers, ContinueAloneMovesTheTurnAroundTheTable) {
   Game game(display, random, GameOptions{0, {1, 1, 1, 1}});
   game.start_play();
   int expected = game.state().cur_player;
-  for (int step = 0; step < 8 && game.state().game_mode == 1; ++step) {
+  for (int step = 0; step < 8 && game.state().in_play(); ++step) {
     const int pile_before = game.state().pile_count;
     game.continue_turn();
     expected = expected % kSeats + 1;
@@ -272,7 +272,7 @@ TEST_F(TurnFlow, ClicksOnNoHeldCardOfTheSeatToMoveChangeNothing) {
     if (c.position != nullptr) load(*c.position);
     if (c.ended) {
       GameState over = game.state();
-      over.game_mode = 0;
+      over.game_mode = GameMode::title;
       game.load_position(over);
     }
     const int tag = c.tag();

@@ -114,7 +114,7 @@ GameState make_position(const PositionSetup& setup) {
   if (setup.laid_by == 0) rest.put_back(table);
 
   GameState s;
-  s.game_mode = 1;
+  s.game_mode = GameMode::playing;
   for (int seat = 1; seat <= kSeats; ++seat) {
     std::vector<Slot>& slots = hand(seat);
     if (slots.size() > kSlots)
@@ -130,7 +130,7 @@ GameState make_position(const PositionSetup& setup) {
     }
     p.is_human = seat == kHumanSeat;
     p.horizontal = seat % 2 == 0;
-    p.strategy = setup.levels[static_cast<std::size_t>(seat - 1)];
+    p.strategy = setup.strategies[static_cast<std::size_t>(seat - 1)];
   }
   auto on_table = [&](const TCard& c) {
     return std::any_of(table.begin(), table.end(), [&](const TCard& t) { return same_card(t, c); });

@@ -26,7 +26,7 @@ struct PositionSetup {
   std::array<std::string, kSeats> held = {};
   std::array<int, kSeats> held_from_rest = {0, 0, 0, 0};
   std::string table = {};  // the set to beat, in the order it was laid
-  int table_kind = no_kind;
+  Kind table_kind = no_kind;
   // The seat that laid the set to beat: its cards are among that seat's
   // played cards. With 0 they are played cards like the rest, in whichever
   // seat they fall; no seat holds them.
@@ -34,7 +34,7 @@ struct PositionSetup {
   int pass_count = 0;
   std::string pass_log = {};
   int cur_player = 1;
-  std::array<int, kSeats> levels = {1, 1, 1, 1};
+  std::array<int, kSeats> strategies = {1, 1, 1, 1};
 };
 
 // The seats' counts of cards of the rest in a hand well in play: ten each,

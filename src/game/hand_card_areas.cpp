@@ -4,15 +4,15 @@
 
 namespace quillmoor {
 
-void Game::calc_card_areas(int seat) {
+void Game::calc_card_areas(Seat seat) {
   const int first = seat == 0 ? 1 : seat;
   const int last = seat == 0 ? kSeats : seat;
-  for (int s = first; s <= last; ++s) {
+  for (Seat s = first; s <= last; ++s) {
     TPlayer& p = s_.players[s];
     int x = p.area.left;
     int y = p.area.top + (p.is_human ? kRaise : 0);
     // Cards still held close up: a gone card leaves no gap.
-    for (int slot = 1; slot <= kSlots; ++slot) {
+    for (Slot slot = 1; slot <= kSlots; ++slot) {
       TCard& card = p.cards[slot];
       if (p.gone[slot]) {
         card.area = kParkedRect;
