@@ -1,9 +1,9 @@
 // One computer seat's turn: the analysis of its hand into candidate sets and
 // the one move it makes from them. The object lives for one turn. It reads
-// the game through its const view and makes its move through the game's
-// moves; its analysis record is handed in, the seat's own record that the
-// game keeps (Game::computer_turn), whose choice is cleared as the turn
-// begins. Its candidate sets are formed anew only when the inputs of the
+// the game through Game::state() and Game::hands() and makes its move
+// through the game's moves; its analysis record is handed in, the seat's own
+// record that the game keeps (Game::computer_turn), whose choice is cleared
+// as the turn begins. Its candidate sets are formed anew only when the inputs of the
 // analysis differ from those they were formed from: the turn after a pass,
 // say, finds them standing.
 #pragma once

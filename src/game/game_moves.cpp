@@ -1,4 +1,5 @@
-// The moves of the seat to move: a play, a pass and the turn handed on.
+// The moves that lay a set and pass for the seat to move; hand_on, which
+// hands the turn on, is one line in game.h.
 #include "game.h"
 
 namespace quillmoor {
