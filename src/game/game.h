@@ -46,6 +46,10 @@ class Game {
   Game& operator=(const Game&) = delete;
 
   const GameState& state() const { return s_; }
+  // The options the next Start Play or deal seats the players with; a game
+  // under way keeps the seats it was dealt with.
+  const GameOptions& options() const { return options_; }
+  void set_options(const GameOptions& options) { options_ = options; }
   const TPlayer& player(Seat seat) const { return s_.players[seat]; }
   // The hands as bit sets and the slot of every card, kept in step with the
   // state by the moves.

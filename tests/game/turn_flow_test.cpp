@@ -101,6 +101,33 @@ TEST(StartPlay, ASecondGameDealsAnewAndKeepsCheatMode) {
   EXPECT_TRUE(is_lowest_card(game.player(game.state().cur_player).cards[1]));
 }
 
+// Options set during a game wait for the next deal: the game under way keeps
+// its seats, its levels and every other field.
+TEST(StartPlay, NewOptionsSeatTheNextGameAndLeaveTheGameUnderWay) {
+  RecordingDisplay display;
+  SeededRandom random(seed_with_starter(kHumanSeat));
+  Game game(display, random);
+  game.start_play();
+  const GameState before = game.state();
+  const GameOptions levels{kHumanSeat, {2, 3, 4, 1}};
+  game.set_options(levels);
+  EXPECT_EQ(game.state(), before);
+  EXPECT_EQ(game.options().strategies, levels.strategies);
+
+  game.start_play();
+  for (int seat = 1; seat <= kSeats; ++seat)
+    EXPECT_EQ(game.player(seat).strategy, levels.strategies[static_cast<std::size_t>(seat - 1)])
+        << seat;
+  EXPECT_TRUE(game.player(kHumanSeat).is_human);
+
+  game.set_options({0, {3, 3, 3, 3}});
+  game.deal(false);
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    EXPECT_EQ(game.player(seat).strategy, 3) << seat;
+    EXPECT_FALSE(game.player(seat).is_human) << seat;
+  }
+}
+
 TEST(TurnOrder, NextAndPreviousWrapAroundTheTable) {
   NullDisplay display;
   SeededRandom random(1);
