@@ -12,6 +12,7 @@
 #include "app/bug_report.h"
 #include "app/key_help.h"
 #include "app/key_repeats.h"
+#include "app/opponents_menu.h"
 #include "app/window_placement.h"
 #include "game/texts.h"
 
@@ -167,6 +168,7 @@ void TfrmMain::create_menu() {
   options->setObjectName(QStringLiteral("mnuOptions"));
   mnuOptionsCheat_ = options->addAction(QStringLiteral("Cheat Mode: Off"));
   mnuOptionsCheat_->setObjectName(QStringLiteral("mnuOptionsCheat"));
+  options->addMenu(new OpponentsMenu(game_, options));
   QMenu* help = bar->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("mnuHelp"));
   QAction* bugs = help->addAction(QStringLiteral("Submitting &bug reports"));
