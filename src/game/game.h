@@ -124,6 +124,10 @@ class Game {
   void on_card_click(int tag);
   // Puts every picked card of the human back into the hand, on its turn.
   void unpick_all();
+  // On the human's turn, its picked cards become exactly those of the codes,
+  // codes[1..set_size(kind)] (none for no_kind) that it still holds; the
+  // hand is redrawn when a pick changed.
+  void pick_exactly(Kind kind, const CodeSet& codes);
   void play_selected();
   void pass_turn();
   void continue_turn();

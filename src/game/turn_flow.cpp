@@ -71,6 +71,21 @@ void Game::unpick_all() {
   display_.update_play_screen(s_.cur_player, 0);
 }
 
+void Game::pick_exactly(Kind kind, const CodeSet& codes) {
+  if (!human_to_move()) return;
+  const Seat seat = s_.cur_player;
+  CardBits wanted = 0;
+  for (int i = 1; i <= set_size(kind); ++i) wanted |= card_bit(codes[i]);
+  wanted &= hands_.held(seat);
+  bool changed = false;
+  for (TCard& card : s_.players[seat].cards) {
+    const bool pick = (wanted & card_bit(card_code(card))) != 0;
+    changed = changed || card.selected != pick;
+    card.selected = pick;
+  }
+  if (changed) display_.update_play_screen(seat, 0);
+}
+
 void Game::reset_selected(Seat seat) {
   for (TCard& card : s_.players[seat].cards) card.selected = false;
 }
