@@ -23,7 +23,8 @@ struct GameOptions {
   // The seat the person plays, or 0 for a table of four computer seats, where
   // Continue alone moves the turn around.
   Seat human_seat = kHumanSeat;
-  // The computer player's strategy for seats 1..4, set at every game start.
+  // The computer player's strategy for seats 1..4, set at every game start:
+  // levels 1..3, or 4 for the Expert.
   std::array<int, kSeats> strategies = {1, 1, 1, 1};
 };
 
@@ -135,6 +136,8 @@ class Game {
   bool human_pass();
   void reset_selected(Seat seat);
   Slot find_largest_card(Seat seat) const;
+  // The computer seat's move: the computer player's turn at levels 1..3, the
+  // Expert's at level 4.
   void computer_play(Seat seat);
 
   // The table's geometry, written by the display at game start and after

@@ -1,5 +1,6 @@
 // Start Play and the commands of the table: card clicks, Play, Pass, Continue.
 #include "computer_turn.h"
+#include "expert.h"
 #include "game.h"
 #include "table_words.h"
 #include "texts.h"
@@ -181,7 +182,12 @@ void Game::continue_turn() {
 }
 
 void Game::computer_play(Seat seat) {
-  computer_turn(seat).run();
+  if (s_.players[seat].strategy != kExpertLevel) {
+    computer_turn(seat).run();
+    return;
+  }
+  display_.update_playmenu();
+  play_expert_move(*this);
 }
 
 }  // namespace quillmoor
