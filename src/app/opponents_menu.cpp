@@ -4,6 +4,8 @@
 #include <QActionGroup>
 #include <array>
 
+#include "game/expert.h"
+
 namespace quillmoor {
 
 namespace {
@@ -18,7 +20,7 @@ constexpr std::array<LevelItem, 4> kLevels = {{
     {"mnuOpponentsLevel1", "Level &1", 1},
     {"mnuOpponentsLevel2", "Level &2", 2},
     {"mnuOpponentsLevel3", "Level &3", 3},
-    {"mnuOpponentsExpert", "&Expert", 4},
+    {"mnuOpponentsExpert", "&Expert", kExpertLevel},
 }};
 
 constexpr char kAppliesLater[] =

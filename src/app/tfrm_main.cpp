@@ -173,9 +173,13 @@ void TfrmMain::create_menu() {
   help->setObjectName(QStringLiteral("mnuHelp"));
   QAction* bugs = help->addAction(QStringLiteral("Submitting &bug reports"));
   bugs->setObjectName(QStringLiteral("mnuHelpBugs"));
+  QAction* hint = help->addAction(QStringLiteral("&Hint"));
+  hint->setObjectName(QStringLiteral("mnuHelpHint"));
+  hint->setStatusTip(key_help::kHint);
   connect(exit, &QAction::triggered, this, &TfrmMain::mnuFileExitClick);
   connect(mnuOptionsCheat_, &QAction::triggered, this, &TfrmMain::mnuOptionsCheatClick);
   connect(bugs, &QAction::triggered, this, &TfrmMain::mnuHelpBugsClick);
+  connect(hint, &QAction::triggered, this, &TfrmMain::mnuHelpHintClick);
 }
 
 // The table's controls, the seats' names and the title screen's panels; the
