@@ -1,5 +1,6 @@
-// The tooltips of the buttons: what each does, in a few words, and its key.
-// The README and quillmoor(6) list every key.
+// The tooltips of the buttons and the status tip of Help > Hint: what each
+// does, in a few words, and its key. The README and quillmoor(6) list every
+// key.
 #pragma once
 
 namespace quillmoor::key_help {
@@ -10,5 +11,6 @@ inline constexpr char kHallOfFame[] = "Not available in this version";
 inline constexpr char kPlay[] = "Play the picked cards (Enter)";
 inline constexpr char kPass[] = "Let the turn go by (P)";
 inline constexpr char kContinue[] = "Let the next seat move (C)";
+inline constexpr char kHint[] = "Pick the cards the Expert would lay (H)";
 
 }  // namespace quillmoor::key_help

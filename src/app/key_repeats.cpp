@@ -25,7 +25,7 @@ bool in_dialog(const QObject* watched) {
 // Keys that run a command of the table.
 bool runs_command(int key) {
   return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space ||
-         key == Qt::Key_P || key == Qt::Key_C || key == Qt::Key_Escape;
+         key == Qt::Key_P || key == Qt::Key_C || key == Qt::Key_H || key == Qt::Key_Escape;
 }
 
 }  // namespace

@@ -224,6 +224,7 @@ void TableAccessibilityModel::after_command() {
     notice_->clear();
   } else if (!humans_turn) {
     turn_pending_ = false;
+    if (humans_turn_before_) notice_->clear();
   }
   // Continue pressed again: the focus stays on it, so the move is announced.
   if (playing_before_ && !humans_turn_before_ && !told.isEmpty()) notice_->announce(told);

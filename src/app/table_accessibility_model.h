@@ -79,6 +79,9 @@ class TableAccessibilityModel : public QObject {
   // when the human's turn begins first says the turn and the set to beat.
   QString description_of_card(const QObject* image, bool picked) const;
   const MoveNotice* notice() const { return notice_; }
+  // Tells a reader what the human asked for on its own turn, a hint; it is
+  // withdrawn when the turn passes on.
+  void announce(const QString& text) { notice_->announce(text); }
 
   // Called around every command of the table: after it, Continue describes
   // the move of the computer seat to move, preceded by the human's own Play

@@ -12,6 +12,7 @@
 #include "app/bug_report.h"
 #include "app/key_help.h"
 #include "app/key_repeats.h"
+#include "app/opponents_menu.h"
 #include "app/window_placement.h"
 #include "game/texts.h"
 
@@ -167,13 +168,18 @@ void TfrmMain::create_menu() {
   options->setObjectName(QStringLiteral("mnuOptions"));
   mnuOptionsCheat_ = options->addAction(QStringLiteral("Cheat Mode: Off"));
   mnuOptionsCheat_->setObjectName(QStringLiteral("mnuOptionsCheat"));
+  options->addMenu(new OpponentsMenu(game_, options));
   QMenu* help = bar->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("mnuHelp"));
   QAction* bugs = help->addAction(QStringLiteral("Submitting &bug reports"));
   bugs->setObjectName(QStringLiteral("mnuHelpBugs"));
+  QAction* hint = help->addAction(QStringLiteral("&Hint"));
+  hint->setObjectName(QStringLiteral("mnuHelpHint"));
+  hint->setStatusTip(key_help::kHint);
   connect(exit, &QAction::triggered, this, &TfrmMain::mnuFileExitClick);
   connect(mnuOptionsCheat_, &QAction::triggered, this, &TfrmMain::mnuOptionsCheatClick);
   connect(bugs, &QAction::triggered, this, &TfrmMain::mnuHelpBugsClick);
+  connect(hint, &QAction::triggered, this, &TfrmMain::mnuHelpHintClick);
 }
 
 // The table's controls, the seats' names and the title screen's panels; the

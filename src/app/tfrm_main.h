@@ -69,6 +69,7 @@ class TfrmMain : public QMainWindow, public GameDisplay {
   void mnuOptionsCheatClick();
   void butHelpClick();
   void mnuHelpBugsClick();
+  void mnuHelpHintClick();
   void mnuFileExitClick();
   void toggle_full_screen();
 

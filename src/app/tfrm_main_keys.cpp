@@ -79,6 +79,10 @@ bool TfrmMain::table_key(QObject* watched, const QKeyEvent* key) {
     press_if_enabled(butCont_);
     return true;
   }
+  if (code == Qt::Key_H) {
+    mnuHelpHintClick();
+    return true;
+  }
   if (code == Qt::Key_Escape) {
     run_command([&] { game_.unpick_all(); });
     return true;

@@ -2,6 +2,7 @@
 
 #include "card_text.h"
 #include "game/computer_turn.h"
+#include "game/expert.h"
 #include "json_fields.h"
 #include "loaded_game.h"
 #include "ops.h"
@@ -77,7 +78,12 @@ void computer_turn_op(const JsonValue& request, OpContext& context) {
   out.begin_object();
   out.key("analysis");
   write_analysis(out, turn.record());
-  turn.move();
+  // The Expert lays what its search finds; the analysis above is then that
+  // of level 1, which it does not read.
+  if (position.players[position.cur_player].strategy == kExpertLevel)
+    play_expert_move(loaded.game);
+  else
+    turn.move();
   const GameState& after = loaded.game.state();
   out.key("move");
   write_move(out, after, position.pile_count);

@@ -5,6 +5,7 @@
 #include <optional>
 
 #include "card_text.h"
+#include "game/expert.h"
 #include "request_error.h"
 #include "request_parser.h"
 
@@ -101,7 +102,7 @@ std::array<int, kSeats> read_strategies(const JsonValue* value, const FieldName&
   const JsonValue* strategy = value->first();
   for (int seat = 1; seat <= kSeats; ++seat, strategy = strategy->next())
     strategies[static_cast<std::size_t>(seat - 1)] =
-        read_int(*strategy, name.with(" seat ", seat), 1, 3);
+        read_int(*strategy, name.with(" seat ", seat), 1, kExpertLevel);
   return strategies;
 }
 

@@ -63,7 +63,7 @@ CardCode read_card(const JsonValue& value, const FieldName& name);
 const JsonValue& read_array(const JsonValue& value, const FieldName& name, int n = -1);
 
 // The computer player's strategies for seats 1..4: an array of four integers
-// 1..3, or every seat at strategy 1 where the member is missing (value is null).
+// 1..4, or every seat at strategy 1 where the member is missing (value is null).
 std::array<int, kSeats> read_strategies(const JsonValue* value, const FieldName& name);
 
 }  // namespace quillmoor::engine

@@ -6,14 +6,21 @@
 #include <thread>
 #include <vector>
 
+#include "game/expert.h"
+
 namespace quillmoor::engine {
 
 namespace {
 
-// Games are handed out in batches of this many, a fraction of a millisecond
-// of play: small enough that a thread held up by the machine leaves the rest
-// to the others, large enough that the threads seldom meet at the counter.
-constexpr std::uint64_t kBatch = 64;
+// Games are handed out in batches of a fraction of a millisecond of play, or
+// more: small enough that a thread held up by the machine leaves the rest to
+// the others, large enough that the threads seldom meet at the counter. A
+// game with an Expert seat takes milliseconds on its own.
+std::uint64_t batch_size(const std::array<int, kSeats>& strategies) {
+  const bool expert =
+      std::find(strategies.begin(), strategies.end(), kExpertLevel) != strategies.end();
+  return expert ? 1 : 64;
+}
 
 // One thread's share: batches taken from the counter until none is left.
 // Each thread owns its game, so the threads share nothing else while they play.
@@ -22,10 +29,10 @@ SelfPlayRun play_batches(std::uint64_t seed, const std::array<int, kSeats>& stra
                          std::uint64_t first, std::uint64_t games, std::atomic<std::uint64_t>& next,
                          std::atomic<std::uint64_t>& done, const GamesDone& games_done) {
   SelfPlayRun run;
+  const std::uint64_t batch = batch_size(strategies);
   const auto selfplay = std::make_unique<SelfPlay>(seed, strategies);
-  for (std::uint64_t begin = next.fetch_add(kBatch); begin < games;
-       begin = next.fetch_add(kBatch)) {
-    const std::uint64_t end = std::min(begin + kBatch, games);
+  for (std::uint64_t begin = next.fetch_add(batch); begin < games; begin = next.fetch_add(batch)) {
+    const std::uint64_t end = std::min(begin + batch, games);
     for (std::uint64_t game = first + begin; game < first + end; ++game)
       if (!selfplay->play_game(game) && !run.unfinished_game) run.unfinished_game = game;
     const std::uint64_t ended = done.fetch_add(end - begin) + (end - begin);
@@ -40,7 +47,8 @@ SelfPlayRun play_batches(std::uint64_t seed, const std::array<int, kSeats>& stra
 SelfPlayRun play_games(std::uint64_t seed, const std::array<int, kSeats>& strategies,
                        std::uint64_t first, std::uint64_t games, int threads,
                        const GamesDone& games_done) {
-  const std::uint64_t batches = (games + kBatch - 1) / kBatch;
+  const std::uint64_t batch = batch_size(strategies);
+  const std::uint64_t batches = (games + batch - 1) / batch;
   const auto parts = std::clamp<std::uint64_t>(static_cast<std::uint64_t>(std::max(threads, 1)), 1,
                                                std::max<std::uint64_t>(batches, 1));
   std::atomic<std::uint64_t> next{0};

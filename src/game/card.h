@@ -67,7 +67,7 @@ struct TPlayer {
   bool horizontal = false;      // laid out left to right (seats 2 and 4)
   std::int32_t num_played = 0;  // 0..13; 13 means the seat has won
   bool painted = false;         // the hand's pictures are up to date
-  std::int32_t strategy = 0;    // how the computer player plays the seat, 1..3
+  std::int32_t strategy = 0;    // how the computer player plays the seat, 1..4
   friend bool operator==(const TPlayer&, const TPlayer&) = default;
 };
 

@@ -23,7 +23,8 @@ struct GameOptions {
   // The seat the person plays, or 0 for a table of four computer seats, where
   // Continue alone moves the turn around.
   Seat human_seat = kHumanSeat;
-  // The computer player's strategy for seats 1..4, set at every game start.
+  // The computer player's strategy for seats 1..4, set at every game start:
+  // levels 1..3, or 4 for the Expert.
   std::array<int, kSeats> strategies = {1, 1, 1, 1};
 };
 
@@ -46,6 +47,10 @@ class Game {
   Game& operator=(const Game&) = delete;
 
   const GameState& state() const { return s_; }
+  // The options the next Start Play or deal seats the players with; a game
+  // under way keeps the seats it was dealt with.
+  const GameOptions& options() const { return options_; }
+  void set_options(const GameOptions& options) { options_ = options; }
   const TPlayer& player(Seat seat) const { return s_.players[seat]; }
   // The hands as bit sets and the slot of every card, kept in step with the
   // state by the moves.
@@ -120,6 +125,10 @@ class Game {
   void on_card_click(int tag);
   // Puts every picked card of the human back into the hand, on its turn.
   void unpick_all();
+  // On the human's turn, its picked cards become exactly those of the codes,
+  // codes[1..set_size(kind)] (none for no_kind) that it still holds; the
+  // hand is redrawn when a pick changed.
+  void pick_exactly(Kind kind, const CodeSet& codes);
   void play_selected();
   void pass_turn();
   void continue_turn();
@@ -127,6 +136,8 @@ class Game {
   bool human_pass();
   void reset_selected(Seat seat);
   Slot find_largest_card(Seat seat) const;
+  // The computer seat's move: the computer player's turn at levels 1..3, the
+  // Expert's at level 4.
   void computer_play(Seat seat);
 
   // The table's geometry, written by the display at game start and after

@@ -79,4 +79,9 @@ std::string own_pass_words() {
   return "You passed.";
 }
 
+std::string hint_words(Kind kind, const CardSet& cards) {
+  if (kind == no_kind) return "Hint: pass";
+  return std::string("Hint: ") + (kind == single ? "single, " : "") + set_words(kind, cards);
+}
+
 }  // namespace quillmoor

@@ -29,5 +29,8 @@ std::string turn_words(const GameState& state);
 // What the human just did: "You played the Three of spades.", "You passed."
 std::string own_play_words(Kind kind, const CardSet& cards);
 std::string own_pass_words();
+// A suggested move: "Hint: pass" for no_kind, else "Hint: single, Five of
+// hearts", "Hint: pair, Five of hearts and Five of spades".
+std::string hint_words(Kind kind, const CardSet& cards);
 
 }  // namespace quillmoor

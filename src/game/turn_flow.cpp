@@ -1,5 +1,6 @@
 // Start Play and the commands of the table: card clicks, Play, Pass, Continue.
 #include "computer_turn.h"
+#include "expert.h"
 #include "game.h"
 #include "table_words.h"
 #include "texts.h"
@@ -69,6 +70,21 @@ void Game::unpick_all() {
   if (!any) return;
   reset_selected(s_.cur_player);
   display_.update_play_screen(s_.cur_player, 0);
+}
+
+void Game::pick_exactly(Kind kind, const CodeSet& codes) {
+  if (!human_to_move()) return;
+  const Seat seat = s_.cur_player;
+  CardBits wanted = 0;
+  for (int i = 1; i <= set_size(kind); ++i) wanted |= card_bit(codes[i]);
+  wanted &= hands_.held(seat);
+  bool changed = false;
+  for (TCard& card : s_.players[seat].cards) {
+    const bool pick = (wanted & card_bit(card_code(card))) != 0;
+    changed = changed || card.selected != pick;
+    card.selected = pick;
+  }
+  if (changed) display_.update_play_screen(seat, 0);
 }
 
 void Game::reset_selected(Seat seat) {
@@ -166,7 +182,12 @@ void Game::continue_turn() {
 }
 
 void Game::computer_play(Seat seat) {
-  computer_turn(seat).run();
+  if (s_.players[seat].strategy != kExpertLevel) {
+    computer_turn(seat).run();
+    return;
+  }
+  display_.update_playmenu();
+  play_expert_move(*this);
 }
 
 }  // namespace quillmoor

@@ -10,7 +10,10 @@
 #include <utility>
 #include <vector>
 
+#include "engine/card_text.h"
 #include "engine_answers.h"
+#include "game/expert.h"
+#include "game/recording_display.h"
 #include "request_positions.h"
 
 namespace quillmoor::engine::testing {
@@ -244,6 +247,37 @@ TEST(EngineComputerTurn, APlayIsCommittedFromTheHand) {
   EXPECT_EQ(after["pile_count"], position["pile_count"].get<int>() + 1);
   EXPECT_EQ(after["pass_count"], 0);
   EXPECT_EQ(after["pass_log"], "");
+}
+
+// A level-4 seat makes the Expert's move, the one the library's Expert
+// answers for the position; its analysis is that of level 1.
+TEST(EngineComputerTurn, TheExpertMakesTheMoveItsSearchFinds) {
+  const std::string twelve = "3/2 5/2 6/3 7/4 8/1 9/2 10/3 11/4 12/1 13/2 14/3 15/4";
+  const json positions[] = {
+      seat_two_leads(twelve, "4/1", {10, 0, 10, 10}, {1, 4, 1, 1}),
+      seat_two_answers(single, "9/2", "4/1 10/3 14/2"),
+      seat_two_answers(pair, "9/2 9/3", "4/1 10/3 10/4 12/1 12/4"),
+      seat_two_answers(straight, "5/1 6/2 7/3 8/4 9/1", "6/1 7/2 8/3 9/2 10/3 10/4 11/1 12/1"),
+  };
+  for (json position : positions) {
+    position["strategy"] = {1, 4, 1, 1};
+    const json reply = ask(request("computer_turn", position));
+    NullDisplay display;
+    SeededRandom random{0};
+    Game game(display, random);
+    game.load_position(read_position_json(position));
+    const ExpertMove move = expert_move(game);
+    json expected = kPass;
+    if (move.kind != no_kind) {
+      json cards = json::array();
+      for (int i = 1; i <= set_size(move.kind); ++i)
+        cards.push_back(card_text(card_of_code(move.cards[i])));
+      expected = json{{"kind", move.kind}, {"cards", cards}};
+    }
+    EXPECT_EQ(reply["move"], expected) << position.dump();
+    position["strategy"] = {1, 1, 1, 1};
+    EXPECT_EQ(reply["analysis"], ask(request("computer_turn", position))["analysis"]);
+  }
 }
 
 }  // namespace

@@ -99,8 +99,8 @@ std::vector<BadLine> bad_lines() {
        "position.pass_count: must be an integer 0..3"},
       {turn(with(pair, "/table_kind"_json_pointer, 10)),
        "position.table_kind: must be an integer 0..9"},
-      {turn(with(pair, "/strategy/2"_json_pointer, 4)),
-       "position.strategy seat 3: must be an integer 1..3"},
+      {turn(with(pair, "/strategy/2"_json_pointer, 5)),
+       "position.strategy seat 3: must be an integer 1..4"},
       {turn(with(pair, "/pile_count"_json_pointer, 52)),
        "position.pile_count: must equal the number of gone cards"},
       {turn(with(pair, "/table_kind"_json_pointer, 3)),
@@ -131,6 +131,10 @@ std::vector<BadLine> bad_lines() {
        "games: must be an integer 1..100000000"},
       {"{\"op\": \"selfplay\", \"games\": 1, \"seed\": 1, \"strategy\": [1, 2, 3]}",
        "strategy: must have 4 entries"},
+      {"{\"op\": \"selfplay\", \"games\": 1, \"seed\": 1, \"strategy\": [1, 5, 3, 4]}",
+       "strategy seat 2: must be an integer 1..4, got 5"},
+      {"{\"op\": \"selfplay\", \"games\": 1, \"seed\": 1, \"strategy\": [4, 4, 0, 4]}",
+       "strategy seat 3: must be an integer 1..4, got 0"},
   };
 }
 

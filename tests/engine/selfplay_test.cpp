@@ -143,6 +143,20 @@ TEST(EngineSelfPlay, TheRequestPlaysTheGamesItNamesOnAnyNumberOfThreads) {
   EXPECT_EQ(last["checksum"], checksum_hex(play(5, 2, {1, 1, 1, 1}, kLastGame - 1).checksum));
 }
 
+// Experts search on every thread at once; each game's moves are still a
+// function of its deal alone.
+TEST(EngineSelfPlay, GamesWithExpertsAreTheSameOnOneAndEightThreads) {
+  const std::array<int, kSeats> levels = {4, 1, 1, 3};
+  const SelfPlayTally one = play(31, 8, levels, 3, 1);
+  const SelfPlayTally eight = play(31, 8, levels, 3, 8);
+  EXPECT_EQ(eight.checksum, one.checksum);
+  EXPECT_EQ(eight.wins, one.wins);
+  EXPECT_EQ(eight.plays, one.plays);
+  EXPECT_EQ(eight.passes, one.passes);
+  EXPECT_EQ(one.games, 8);
+  EXPECT_NE(one.checksum, play(31, 8, {1, 1, 1, 3}, 3, 1).checksum);
+}
+
 TEST(EngineSelfPlay, RefusesGameNumbersAndThreadCountsOutOfRange) {
   struct Refused {
     std::string line;

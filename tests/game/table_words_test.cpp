@@ -51,6 +51,23 @@ TEST(TableWords, SetsNameTheirKindUnlessSingle) {
   for (const Case& c : cases) EXPECT_EQ(set_words(c.kind, set_of(c.set)), c.words) << c.set;
 }
 
+TEST(TableWords, HintsNameTheKindAndTheCardsOrPass) {
+  struct Case {
+    Kind kind;
+    const char* set;
+    const char* words;
+  };
+  const Case cases[] = {
+      {no_kind, "", "Hint: pass"},
+      {single, "5/3", "Hint: single, Five of hearts"},
+      {pair, "5/3 5/4", "Hint: pair, Five of hearts and Five of spades"},
+      {straight, "3/2 4/2 5/2 6/2 7/3",
+       "Hint: straight, Three of clubs, Four of clubs, Five of clubs, Six of clubs and Seven of "
+       "hearts"},
+  };
+  for (const Case& c : cases) EXPECT_EQ(hint_words(c.kind, set_of(c.set)), c.words) << c.set;
+}
+
 class TableWordsInPlay : public testing::GameFixture {};
 
 TEST_F(TableWordsInPlay, SeatsHandCentreAndTurn) {

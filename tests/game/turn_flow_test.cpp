@@ -101,6 +101,33 @@ TEST(StartPlay, ASecondGameDealsAnewAndKeepsCheatMode) {
   EXPECT_TRUE(is_lowest_card(game.player(game.state().cur_player).cards[1]));
 }
 
+// Options set during a game wait for the next deal: the game under way keeps
+// its seats, its levels and every other field.
+TEST(StartPlay, NewOptionsSeatTheNextGameAndLeaveTheGameUnderWay) {
+  RecordingDisplay display;
+  SeededRandom random(seed_with_starter(kHumanSeat));
+  Game game(display, random);
+  game.start_play();
+  const GameState before = game.state();
+  const GameOptions levels{kHumanSeat, {2, 3, 4, 1}};
+  game.set_options(levels);
+  EXPECT_EQ(game.state(), before);
+  EXPECT_EQ(game.options().strategies, levels.strategies);
+
+  game.start_play();
+  for (int seat = 1; seat <= kSeats; ++seat)
+    EXPECT_EQ(game.player(seat).strategy, levels.strategies[static_cast<std::size_t>(seat - 1)])
+        << seat;
+  EXPECT_TRUE(game.player(kHumanSeat).is_human);
+
+  game.set_options({0, {3, 3, 3, 3}});
+  game.deal(false);
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    EXPECT_EQ(game.player(seat).strategy, 3) << seat;
+    EXPECT_FALSE(game.player(seat).is_human) << seat;
+  }
+}
+
 TEST(TurnOrder, NextAndPreviousWrapAroundTheTable) {
   NullDisplay display;
   SeededRandom random(1);
@@ -325,6 +352,61 @@ TEST_F(TurnFlow, UnpickAllLowersTheHumansPickedCardsOnItsTurnOnly) {
   display.clear();
   game.unpick_all();
   EXPECT_TRUE(game.player(4).cards[slot_of(4, "6/4")].selected);
+  EXPECT_TRUE(display.calls().empty());
+}
+
+// The hint's picks: exactly the cards given that the human still holds,
+// whatever was picked before, and nothing but the picks changes.
+TEST_F(TurnFlow, PickExactlyPicksTheGivenHeldCardsOnTheHumansTurnOnly) {
+  load({.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "4/4 6/4 14/2 14/3"},
+        .table = "9/2 9/3",
+        .table_kind = pair,
+        .cur_player = kHumanSeat});
+  auto codes = [](std::string_view list) {
+    CodeSet set{};
+    int i = 0;
+    for (const TCard& c : testing::cards(list)) set[++i] = card_code(c);
+    return set;
+  };
+  auto picked = [&] {
+    std::vector<std::string> texts;
+    for (const TCard& c : game.player(kHumanSeat).cards)
+      if (c.selected) texts.push_back(testing::to_text(c));
+    return texts;
+  };
+  int gone_slot = 1;
+  while (!game.player(kHumanSeat).gone[gone_slot]) ++gone_slot;
+  const TCard played = game.player(kHumanSeat).cards[gone_slot];
+  const std::vector<DisplayCall> hand_redrawn = {{DisplayCall::update_play_screen, 4, 0}};
+
+  select("4/4 14/2");
+  const GameState before = testing::without_picks(game.state());
+  display.clear();
+  game.pick_exactly(pair, codes("14/2 14/3"));
+  EXPECT_EQ(picked(), (std::vector<std::string>{"14/2", "14/3"}));
+  EXPECT_EQ(display.calls(), hand_redrawn);
+  EXPECT_EQ(testing::without_picks(game.state()), before);
+
+  display.clear();
+  game.pick_exactly(pair, codes("14/2 14/3"));
+  EXPECT_TRUE(display.calls().empty()) << "the same picks need no redraw";
+
+  // Another seat's card and a played card of the human's are not in the hand.
+  game.pick_exactly(four, codes("6/4 6/1 " + testing::to_text(played) + " 14/2"));
+  EXPECT_EQ(picked(), (std::vector<std::string>{"6/4", "14/2"}));
+  EXPECT_EQ(game.consistency_error(), "");
+
+  display.clear();
+  game.pick_exactly(no_kind, codes("6/4"));
+  EXPECT_TRUE(picked().empty());
+  EXPECT_EQ(display.calls(), hand_redrawn);
+
+  GameState computer_turn = game.state();
+  computer_turn.cur_player = 2;
+  game.load_position(computer_turn);
+  display.clear();
+  game.pick_exactly(single, codes("4/4"));
+  EXPECT_TRUE(picked().empty());
   EXPECT_TRUE(display.calls().empty());
 }
 

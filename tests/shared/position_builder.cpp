@@ -149,4 +149,10 @@ GameState make_position(const PositionSetup& setup) {
   return s;
 }
 
+GameState without_picks(GameState position) {
+  for (TPlayer& p : position.players)
+    for (TCard& c : p.cards) c.selected = false;
+  return position;
+}
+
 }  // namespace quillmoor::testing

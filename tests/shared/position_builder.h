@@ -49,4 +49,8 @@ inline constexpr std::array<int, kSeats> kTenEach = {10, 10, 10, 10};
 // placed twice or a hand would hold more than 13 cards.
 GameState make_position(const PositionSetup& setup);
 
+// The position with no card picked: what a command that only picks cards
+// leaves as it was.
+GameState without_picks(GameState position);
+
 }  // namespace quillmoor::testing

@@ -1,0 +1,66 @@
+#include "app/opponents_menu.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <array>
+
+#include "game/expert.h"
+
+namespace quillmoor {
+
+namespace {
+
+struct LevelItem {
+  const char* name;
+  const char* caption;
+  int level;
+};
+
+constexpr std::array<LevelItem, 4> kLevels = {{
+    {"mnuOpponentsLevel1", "Level &1", 1},
+    {"mnuOpponentsLevel2", "Level &2", 2},
+    {"mnuOpponentsLevel3", "Level &3", 3},
+    {"mnuOpponentsExpert", "&Expert", kExpertLevel},
+}};
+
+constexpr char kAppliesLater[] =
+    "The computer seats' level, from the next Start Play; a game under way keeps its opponents";
+
+// The level of the first computer seat: the menu sets them all alike.
+int computer_level(const GameOptions& options) {
+  for (Seat seat = 1; seat <= kSeats; ++seat)
+    if (seat != options.human_seat) return options.strategies[static_cast<std::size_t>(seat - 1)];
+  return 0;
+}
+
+}  // namespace
+
+OpponentsMenu::OpponentsMenu(Game& game, QWidget* parent)
+    : QMenu(QStringLiteral("&Opponents"), parent), game_(game) {
+  setObjectName(QStringLiteral("mnuOptionsOpponents"));
+  // Qt's menu items carry no description for a reader; the menu they open does.
+  setAccessibleDescription(QLatin1String(kAppliesLater));
+  menuAction()->setStatusTip(QLatin1String(kAppliesLater));
+  auto* group = new QActionGroup(this);
+  group->setExclusive(true);
+  const int current = computer_level(game_.options());
+  for (const LevelItem& item : kLevels) {
+    QAction* action = addAction(QString::fromLatin1(item.caption));
+    action->setObjectName(QLatin1String(item.name));
+    action->setCheckable(true);
+    action->setChecked(item.level == current);
+    action->setStatusTip(QLatin1String(kAppliesLater));
+    group->addAction(action);
+    const int level = item.level;
+    connect(action, &QAction::triggered, this, [this, level] { choose(level); });
+  }
+}
+
+void OpponentsMenu::choose(int level) {
+  GameOptions options = game_.options();
+  for (Seat seat = 1; seat <= kSeats; ++seat)
+    if (seat != options.human_seat) options.strategies[static_cast<std::size_t>(seat - 1)] = level;
+  game_.set_options(options);
+}
+
+}  // namespace quillmoor

@@ -1,0 +1,117 @@
+// The Expert's search: flat Monte Carlo over deals of the unseen cards, its
+// playouts spent by successive halving over the legal moves.
+#include "expert.h"
+
+#include <algorithm>
+#include <array>
+
+#include "expert_knowledge.h"
+#include "expert_moves.h"
+#include "recording_display.h"
+
+namespace quillmoor {
+
+namespace {
+
+// Playouts per decision, over all moves. A fixed count, not a time, so that
+// the move is a function of the knowledge alone.
+constexpr int kPlayouts = 3000;
+// The level every seat plays at in the playouts: the other seats' levels are
+// shown nowhere, so the Expert does not read them.
+constexpr int kPlayoutLevel = 1;
+// A game lays 52 cards and at most three passes follow each set.
+constexpr int kMostMovesPerGame = kDeckSize * kSeats;
+
+class Search {
+ public:
+  explicit Search(const SeatKnowledge& knowledge)
+      : k_(knowledge), seed_(knowledge_seed(knowledge)) {
+    write_known_position(k_, kPlayoutLevel, known_);
+  }
+
+  // The best of the moves, by successive halving: every round spends an
+  // equal share of the playouts on the moves still in, all of them on the
+  // same deals, and keeps the better half.
+  ExpertMove best(const ExpertMoves& moves) {
+    const int n = moves.count;
+    int alive = n;
+    for (int i = 0; i < n; ++i) {
+      in_[static_cast<std::size_t>(i)] = i;
+      score_[static_cast<std::size_t>(i)] = 0;
+    }
+    int rounds = 0;
+    for (int left = n; left > 1; left = (left + 1) / 2) ++rounds;
+    std::uint64_t deal = 0;
+    while (alive > 1) {
+      const int deals = std::max(1, kPlayouts / (alive * rounds));
+      for (int d = 0; d < deals; ++d, ++deal) {
+        deal_position(deal);
+        for (int i = 0; i < alive; ++i) {
+          const int m = in_[static_cast<std::size_t>(i)];
+          score_[static_cast<std::size_t>(m)] += play_out(moves.moves[static_cast<std::size_t>(m)]);
+        }
+      }
+      // Every move still in has played the same deals; ties go to the move
+      // listed first.
+      std::stable_sort(in_.begin(), in_.begin() + alive, [&](int a, int b) {
+        return score_[static_cast<std::size_t>(a)] > score_[static_cast<std::size_t>(b)];
+      });
+      alive = (alive + 1) / 2;
+    }
+    return moves.moves[static_cast<std::size_t>(in_[0])];
+  }
+
+ private:
+  void deal_position(std::uint64_t deal) {
+    dealt_ = known_;
+    SeededRandom random(mix64(seed_ + deal));
+    deal_unseen(k_, random, dealt_);
+  }
+
+  // The move made in the dealt position, then the game played to its end;
+  // a win of the seat scores one.
+  int play_out(const ExpertMove& move) {
+    game_.load_position(dealt_);
+    if (move.kind == no_kind)
+      game_.pass(Mover::computer);
+    else
+      game_.lay_set(move.kind, move.cards, Mover::computer);
+    for (int moves = 1; game_.state().in_play() && moves < kMostMovesPerGame; ++moves)
+      game_.continue_turn();
+    return !game_.state().in_play() && game_.state().cur_player == k_.seat ? 1 : 0;
+  }
+
+  const SeatKnowledge& k_;
+  std::uint64_t seed_;
+  GameState known_;
+  GameState dealt_;
+  NullDisplay display_;
+  // The playouts deal nothing; the game is given a source all the same.
+  SeededRandom no_shuffle_{0};
+  Game game_{display_, no_shuffle_};
+  std::array<int, kMostExpertMoves> in_{};
+  std::array<int, kMostExpertMoves> score_{};
+};
+
+}  // namespace
+
+ExpertMove expert_move(const Game& game) {
+  assert(game.state().in_play());
+  const SeatKnowledge knowledge = seat_knowledge(game);
+  ExpertMoves moves;
+  legal_moves(knowledge, moves);
+  assert(moves.count > 0 && "a seat may always lay or pass");
+  if (moves.count == 1) return moves.moves[0];
+  Search search(knowledge);
+  return search.best(moves);
+}
+
+void play_expert_move(Game& game) {
+  const ExpertMove move = expert_move(game);
+  if (move.kind == no_kind)
+    game.pass(Mover::computer);
+  else
+    game.lay_set(move.kind, move.cards, Mover::computer);
+}
+
+}  // namespace quillmoor
