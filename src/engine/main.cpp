@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "command_line.h"
+#include "descriptor_input.h"
 #include "engine.h"
 
 int main(int argc, char* argv[]) {
@@ -23,5 +24,9 @@ int main(int argc, char* argv[]) {
   quillmoor::engine::RequestLimits limits;
   // A long self-play shows how far it is, but only to a person watching.
   if (isatty(STDERR_FILENO) == 1) limits.progress = &std::cerr;
-  return quillmoor::engine::serve(std::cin, std::cout, std::cerr, limits);
+  // Not std::cin: its buffer takes a non-blocking input that has nothing yet
+  // for a failed read, and the requests after it would be lost.
+  quillmoor::engine::DescriptorInput input_buffer(STDIN_FILENO);
+  std::istream input(&input_buffer);
+  return quillmoor::engine::serve(input, std::cout, std::cerr, limits);
 }
