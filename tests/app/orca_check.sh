@@ -69,7 +69,15 @@ xvfb-run -a -s "-screen 0 1024x768x24" dbus-launch --exit-with-session bash -c '
     -c unix_socket -L "$work" >"$work/speechd.log" 2>&1 & speechd=$!
   "$program" >"$work/program.log" 2>&1 & app=$!
   orca -u "$work/orca" >"$work/orca.log" 2>&1 & reader=$!
-  /usr/bin/python3 "$check" "$work/spoken.txt"; status=$?
+  /usr/bin/python3 "$check" "$work/spoken.txt" & checker=$!
+  # An Orca that ends first leaves the check waiting for speech that never
+  # comes: the check is stopped, and the status tells how Orca ended.
+  wait -n -p ended "$checker" "$reader"; status=$?
+  if [ "$ended" = "$reader" ]; then
+    echo "$status" >"$work/orca.status"
+    kill "$checker" 2>/dev/null
+    wait "$checker" 2>/dev/null
+  fi
   kill "$reader" "$app" "$speechd" "$wm" 2>/dev/null
   wait "$reader" "$app" "$speechd" "$wm" 2>/dev/null
   exit "$status"' orca_check "$program" "$work" "$here/orca_check.py"
@@ -78,5 +86,17 @@ status=$?
 if [ "$status" -ne 0 ] && grep -q "already running" "$work/orca.log" 2>/dev/null; then
   running=$(other_orcas | tr '\n' ' ')
   skip_beside "${running% }"
+fi
+if [ -e "$work/orca.status" ]; then
+  # SIGKILL comes from outside, as an Orca started with --replace elsewhere
+  # ends every Orca of the user.
+  if [ "$(cat "$work/orca.status")" -eq $((128 + 9)) ]; then
+    echo "orca_check: skipped: this check's Orca was killed (SIGKILL) while it ran, as an Orca" \
+      "started elsewhere with --replace ends every Orca of the user"
+    exit 77
+  fi
+  echo "orca_check: Orca ended with status $(cat "$work/orca.status") before the check did:"
+  tail -n 20 "$work/orca.log"
+  exit 1
 fi
 exit "$status"
