@@ -20,7 +20,7 @@ game="$bin/quillmoor"
 source "$(dirname "$0")/../scripts/lib/setup.sh"
 ensure_packages xvfb
 if [ ! -x "$timer" ] || [ ! -x "$bare" ]; then
-  die "$timer or $bare missing: build $build_dir with the tests (BUILD_TESTING, the default) and QUILLMOOR_BUILD_APP ON"
+  die "$timer or $bare missing: configure $build_dir with -DBUILD_TESTING=ON (see docs/performance.md) and build it"
 fi
 programs=("$bare")
 if [ -x "$game" ]; then

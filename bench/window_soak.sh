@@ -16,7 +16,7 @@ soak="$build_dir/bin/quillmoor-window-soak"
 
 source "$(dirname "$0")/../scripts/lib/setup.sh"
 ensure_packages xvfb xauth
-[ -x "$soak" ] || die "$soak missing: build $build_dir with the tests (BUILD_TESTING, the default) and QUILLMOOR_BUILD_APP ON"
+[ -x "$soak" ] || die "$soak missing: configure $build_dir with -DBUILD_TESTING=ON (see docs/performance.md) and build it"
 
 runtime=$(mktemp -d)
 trap 'rm -rf "$runtime"' EXIT

@@ -6,13 +6,14 @@ set(input ${CMAKE_CURRENT_BINARY_DIR}/options-input.jsonl)
 file(WRITE ${input} "{\"op\": \"deal\", \"seed\": 1}\n")
 set(failures "")
 
-# check(<arguments> STATUS <n> [STDOUT <regex>] [STDERR <regex>] [QUIET_STDERR] [NO_DISPLAY])
+# check(<arguments> STATUS <n> [STDOUT <regex>] [STDERR <regex>] [QUIET_STDERR] [NO_DISPLAY]
+#       [ENV <name=value>...])
 function(check arguments)
-  cmake_parse_arguments(want "QUIET_STDERR;NO_DISPLAY" "STATUS;STDOUT;STDERR" "" ${ARGN})
+  cmake_parse_arguments(want "QUIET_STDERR;NO_DISPLAY" "STATUS;STDOUT;STDERR" "ENV" ${ARGN})
   set(command ${PROGRAM} ${arguments})
   if(want_NO_DISPLAY)
     set(command ${CMAKE_COMMAND} -E env --unset=QT_QPA_PLATFORM --unset=DISPLAY
-        --unset=WAYLAND_DISPLAY ${command})
+        --unset=WAYLAND_DISPLAY ${want_ENV} ${command})
   endif()
   execute_process(COMMAND ${command} INPUT_FILE ${input} TIMEOUT 60
                   RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
@@ -66,6 +67,11 @@ else()
         STDERR "^quillmoor: unexpected argument 'stray'.*${usage_hint}")
   check("-style;fusion;stray" NO_DISPLAY STATUS 2 STDERR "^quillmoor: unexpected argument 'stray'")
   check("--platform" NO_DISPLAY STATUS 2 STDERR "^quillmoor: Missing value after '--platform'")
+  # Without a display to open, one line and its status, not Qt's abort.
+  set(no_display "^quillmoor: cannot open the window: Qt could not open a display \\([^\n]*\\)\n$")
+  check("" NO_DISPLAY STATUS 1 STDOUT "${nothing}" STDERR "${no_display}")
+  check("" NO_DISPLAY ENV DISPLAY=:32767 STATUS 1 STDOUT "${nothing}" STDERR "${no_display}")
+  check("-platform;xcb" NO_DISPLAY STATUS 1 STDOUT "${nothing}" STDERR "${no_display}")
   # Qt's options, with their values, are no error before Qt takes them.
   check("-style;fusion;-qwindowtitle;Cards;--reverse;--version" NO_DISPLAY STATUS 0
         STDOUT "^${version_regex}\n$")

@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "app/dialogs.h"
 #include "app/tfrm_main.h"
+#include "app/window_system.h"
 #include "game/random_source.h"
 
 int main(int argc, char* argv[]) {
@@ -10,7 +11,7 @@ int main(int argc, char* argv[]) {
   for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
   if (const auto status = quillmoor::reject_bad_command_line(arguments)) return *status;
   quillmoor::use_offscreen_for_help_and_version(argc, argv);
-  QApplication app(argc, argv);
+  const auto app = quillmoor::make_application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quillmoor"));
   QApplication::setApplicationVersion(QStringLiteral(QUILLMOOR_VERSION));
   QApplication::setApplicationDisplayName(QStringLiteral("Quillmoor for Win95"));

@@ -47,7 +47,6 @@ void dispatch(const JsonValue& request, OpContext& context) {
 
 std::string_view Answerer::answer(std::string_view line) {
   try {
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     answer_read_line(line);
   } catch (...) {
     reply_.clear();

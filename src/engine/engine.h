@@ -22,9 +22,10 @@ class Answerer {
  public:
   explicit Answerer(const RequestLimits& limits = {}) : limits_(limits) {}
 
-  // The reply line (without its newline) to one input line, valid until the
-  // next call; {"error": "..."} when the line cannot be answered. It never
-  // throws: whatever goes wrong while a line is answered is that line's error.
+  // The reply line (without its newline) to one input line, given without
+  // its line end ("\n" or "\r\n"), valid until the next call; {"error":
+  // "..."} when the line cannot be answered. It never throws: whatever goes
+  // wrong while a line is answered is that line's error.
   std::string_view answer(std::string_view line);
 
   // The reply to a line longer than the longest line, which is not kept.

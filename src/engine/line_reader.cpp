@@ -36,9 +36,10 @@ LineRead LineReader::next() {
     return LineRead::too_long;
   }
   // gcount counts the newline when one ended the line; at the end of the
-  // input none did.
-  std::size_t length = in_.eof() ? read : read - 1;
-  if (length > 0 && buffer_[length - 1] == '\r') --length;
+  // input none did, and a CR there ends no line.
+  const bool newline = !in_.eof();
+  std::size_t length = newline ? read - 1 : read;
+  if (newline && length > 0 && buffer_[length - 1] == '\r') --length;
   if (length > longest_) return LineRead::too_long;
   length_ = length;
   return LineRead::line;

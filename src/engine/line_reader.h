@@ -17,8 +17,9 @@ class LineReader {
 
   // Reads the next line. A longer line is read to its end and dropped,
   // byte by byte, and reported as too_long; a last line without a newline
-  // counts as a line. A read that fails (the input is closed, a directory,
-  // open for writing only) is `failed`, and so is every read after it.
+  // counts as a line, and a CR at its end as a byte of it. A read that
+  // fails (the input is closed, a directory, open for writing only) is
+  // `failed`, and so is every read after it.
   LineRead next();
 
   // The line that next() read; valid until the next call.

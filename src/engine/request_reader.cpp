@@ -265,11 +265,14 @@ RequestReader::Reading RequestReader::read(std::string_view line) {
     // After a whole value: a comma and the next, or the end of its
     // container, and so on out.
     for (;;) {
-      skip_space();
       if (depth == 0) {
+        // After the request only spaces and tabs: the line end is not part of
+        // the line, so a CR here is a byte of its own.
+        while (at < line.size() && (line[at] == ' ' || line[at] == '\t')) ++at;
         trailing_from_ = at;
         return at == line.size() ? Reading::read : Reading::trailing;
       }
+      skip_space();
       if (at == line.size()) return Reading::refused;
       if (line[at] == ',') {
         ++at;

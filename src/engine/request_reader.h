@@ -51,7 +51,7 @@ class RequestReader {
  public:
   enum class Reading {
     read,      // the line is one JSON value, after a UTF-8 byte order mark if it has one
-    trailing,  // the value is followed by more than white space, from trailing_from()
+    trailing,  // the value is followed by more than spaces and tabs, from trailing_from()
     refused,   // the line is not JSON or passes a bound; parse_problem() tells which
   };
 

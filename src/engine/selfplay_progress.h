@@ -1,6 +1,7 @@
 // How far a long self-play run is, on a line of a terminal: the games done,
 // games per second and the time left, rewritten in place at most four times
-// a second and erased when the run ends. Never part of a reply.
+// a second and erased when the run ends, or when SIGINT or SIGTERM ends the
+// program. Never part of a reply.
 #pragma once
 
 #include <chrono>
@@ -33,6 +34,13 @@ class SelfPlayProgress {
   Clock::time_point shown_;
   bool any_shown_ = false;
 };
+
+// Makes SIGINT and SIGTERM erase the progress line shown on `terminal` (the
+// descriptor of the stream the progress is written to) before they end the
+// program, as they would have, by the same signal. The line must be written
+// by the thread that starts the self-play threads, which leave these signals
+// to it. A signal that was ignored stays ignored.
+void erase_progress_on_stop_signals(int terminal);
 
 // "selfplay: 250000 of 1000000 games, 50000 games/s, 0:00:15 left (Ctrl-C
 // stops it)"; without the rate and the time left before `seconds` is > 0.

@@ -1,5 +1,7 @@
 #include "selfplay_run.h"
 
+#include <signal.h>
+
 #include <algorithm>
 #include <atomic>
 #include <memory>
@@ -42,6 +44,26 @@ SelfPlayRun play_batches(std::uint64_t seed, const std::array<int, kSeats>& stra
   return run;
 }
 
+// SIGINT and SIGTERM blocked on the calling thread while it lives, so that
+// the threads it starts leave them to it: the thread that writes the progress
+// line is then the one that erases it when they end the program.
+class StopSignalsBlocked {
+ public:
+  StopSignalsBlocked() {
+    sigset_t stop;
+    sigemptyset(&stop);
+    sigaddset(&stop, SIGINT);
+    sigaddset(&stop, SIGTERM);
+    pthread_sigmask(SIG_BLOCK, &stop, &before_);
+  }
+  ~StopSignalsBlocked() { pthread_sigmask(SIG_SETMASK, &before_, nullptr); }
+  StopSignalsBlocked(const StopSignalsBlocked&) = delete;
+  StopSignalsBlocked& operator=(const StopSignalsBlocked&) = delete;
+
+ private:
+  sigset_t before_;
+};
+
 }  // namespace
 
 SelfPlayRun play_games(std::uint64_t seed, const std::array<int, kSeats>& strategies,
@@ -57,10 +79,13 @@ SelfPlayRun play_games(std::uint64_t seed, const std::array<int, kSeats>& strate
   std::vector<SelfPlayRun> runs(parts);
   {
     std::vector<std::jthread> workers;
-    for (std::uint64_t part = 1; part < parts; ++part)
-      workers.emplace_back([&, part] {
-        runs[part] = play_batches(seed, strategies, first, games, next, done, none);
-      });
+    {
+      const StopSignalsBlocked blocked;
+      for (std::uint64_t part = 1; part < parts; ++part)
+        workers.emplace_back([&, part] {
+          runs[part] = play_batches(seed, strategies, first, games, next, done, none);
+        });
+    }
     runs[0] = play_batches(seed, strategies, first, games, next, done, games_done);
   }
   // Every game is played whatever becomes of the others, so the lowest one

@@ -21,7 +21,8 @@ struct SelfPlayRun {
 using GamesDone = std::function<void(std::uint64_t done)>;
 
 // Plays games first .. first + games - 1 on `threads` threads (at least one;
-// never more than there are batches of games). Every game is played, also
+// never more than there are batches of games), the calling thread among
+// them; the others leave SIGINT and SIGTERM to it. Every game is played, also
 // after one that did not end.
 SelfPlayRun play_games(std::uint64_t seed, const std::array<int, kSeats>& strategies,
                        std::uint64_t first, std::uint64_t games, int threads,

@@ -315,5 +315,20 @@ TEST(EnginePipe, AcceptsWindowsLineEndsAndALastLineWithoutNewline) {
   EXPECT_TRUE(json::parse(run.lines[1]).contains("position")) << run.lines[1];
 }
 
+// A CR is refused after the request unless a newline follows it: the CR of
+// a Windows line end, not a second one, nor one at the end of the input.
+TEST(EnginePipe, RefusesACrAfterTheRequestThatEndsNoLine) {
+  const EngineRun run = run_engine(
+      "{\"op\": \"deal_unshuffled\"}\r\r\n{\"op\": \"deal_unshuffled\"} \t\r\n"
+      "{\"op\": \"deal_unshuffled\"}\r");
+  EXPECT_EQ(run.exit_code, 0);
+  const std::string refused =
+      "request: trailing characters after the request, from byte 26: \"\\u000d\"";
+  ASSERT_EQ(run.lines.size(), 3u);
+  EXPECT_EQ(json::parse(run.lines[0]).value("error", ""), refused);
+  EXPECT_EQ(json::parse(run.lines[1])["starter"], 1) << run.lines[1];
+  EXPECT_EQ(json::parse(run.lines[2]).value("error", ""), refused);
+}
+
 }  // namespace
 }  // namespace quillmoor::engine::testing

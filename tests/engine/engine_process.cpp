@@ -40,10 +40,13 @@ EngineRun run_engine(const std::string& input) {
   return run;
 }
 
-EngineSession::EngineSession() {
+EngineSession::EngineSession(SessionInput input) {
   int in[2];
   int out[2];
   if (pipe(in) != 0 || pipe(out) != 0) throw std::runtime_error("cannot create pipes");
+  // The flag belongs to the pipe's open end, which the engine inherits.
+  if (input == SessionInput::non_blocking && fcntl(in[0], F_SETFL, O_NONBLOCK) != 0)
+    throw std::runtime_error("cannot make the engine's input non-blocking");
   pid_ = fork();
   if (pid_ == 0) {
     dup2(in[0], STDIN_FILENO);
@@ -62,9 +65,23 @@ EngineSession::EngineSession() {
 }
 
 EngineSession::~EngineSession() {
+  finish();
+}
+
+int EngineSession::finish() {
+  if (pid_ < 0) return exit_code_;
   close(to_engine_);
   close(from_engine_);
-  waitpid(pid_, nullptr, 0);
+  int status = 0;
+  waitpid(pid_, &status, 0);
+  pid_ = -1;
+  exit_code_ = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  return exit_code_;
+}
+
+void EngineSession::send_part(const std::string& part) {
+  if (write(to_engine_, part.data(), part.size()) != static_cast<ssize_t>(part.size()))
+    throw std::runtime_error("cannot write to the engine");
 }
 
 std::string EngineSession::ask(const std::string& line) {

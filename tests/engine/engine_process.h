@@ -32,11 +32,15 @@ struct StreamRun {
 // up as asked.
 StreamRun run_engine_streams(EngineInput in, EngineOutput out, const std::string& input = "");
 
+// Whether a session's standard input, a pipe, is left blocking, or is
+// non-blocking, as a parent that shares its descriptors may leave it.
+enum class SessionInput { blocking, non_blocking };
+
 // The engine running as a child process with its standard input kept open,
 // for a conversation of one request and one reply at a time.
 class EngineSession {
  public:
-  EngineSession();
+  explicit EngineSession(SessionInput input = SessionInput::blocking);
   ~EngineSession();
   EngineSession(const EngineSession&) = delete;
   EngineSession& operator=(const EngineSession&) = delete;
@@ -44,9 +48,15 @@ class EngineSession {
   // Sends one line and waits up to ten seconds for the reply line; empty
   // when none came.
   std::string ask(const std::string& line);
+  // Sends the start of a line without its end.
+  void send_part(const std::string& part);
+  // Closes the engine's input and waits for it to end; its exit status, or
+  // -1 when a signal ended it.
+  int finish();
 
  private:
   int pid_ = -1;
+  int exit_code_ = -1;
   int to_engine_ = -1;
   int from_engine_ = -1;
   std::string pending_;

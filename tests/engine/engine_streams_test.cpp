@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 
+#include <chrono>
 #include <string>
+#include <thread>
 
 #include "engine_process.h"
 
@@ -61,6 +63,27 @@ TEST(EngineStreams, TheEndOfTheInputEndsTheProgramWithStatusZero) {
     EXPECT_EQ(run.exit_code, 0) << input;
     EXPECT_EQ(run.err, "") << input;
   }
+}
+
+// A non-blocking input with nothing to read yet is waited on, also in the
+// middle of a line: every request that comes later is answered, and the end
+// of the input still ends the program with status 0.
+TEST(EngineStreams, ANonBlockingInputIsWaitedOnAndNoRequestIsLost) {
+  using namespace std::chrono_literals;
+  EngineSession session(SessionInput::non_blocking);
+  // An engine that ended early makes the writes fail rather than end the test.
+  const auto sigpipe = signal(SIGPIPE, SIG_IGN);
+  for (int seed = 0; seed < 3; ++seed) {
+    std::this_thread::sleep_for(100ms);
+    const std::string reply =
+        session.ask(R"({"op": "deal", "seed": )" + std::to_string(seed) + "}");
+    EXPECT_TRUE(reply.starts_with(R"({"position":)")) << seed << ": " << reply;
+  }
+  session.send_part(R"({"op": "deal",)");
+  std::this_thread::sleep_for(100ms);
+  EXPECT_TRUE(session.ask(R"( "seed": 9})").starts_with(R"({"position":)"));
+  EXPECT_EQ(session.finish(), 0);
+  signal(SIGPIPE, sigpipe);
 }
 
 // Progress is shown only on a terminal: with standard error a pipe, a

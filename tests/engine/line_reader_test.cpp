@@ -29,6 +29,16 @@ TEST(LineReader, TheReaderDropsALongLineToItsEnd) {
   EXPECT_EQ(read, expected);
 }
 
+// Only a CR just before the newline belongs to the line end; another, or
+// one at the end of the input, is a byte of the line.
+TEST(LineReader, OnlyACrBeforeTheNewlineIsPartOfTheLineEnd) {
+  std::istringstream in("a\r\nb\r\r\n\rc\nd\r");
+  LineReader reader(in, 10);
+  std::vector<std::string> lines;
+  while (reader.next() == LineRead::line) lines.emplace_back(reader.line());
+  EXPECT_EQ(lines, (std::vector<std::string>{"a", "b\r", "\rc", "d\r"}));
+}
+
 // A stream buffer whose reads fail after `good` bytes, as a file stream's do
 // on a descriptor that cannot be read: the stream sets its bad bit.
 class FailingBuffer : public std::streambuf {

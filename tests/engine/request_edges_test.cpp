@@ -50,7 +50,14 @@ TEST(EngineRequestEdges, AnswersEachLineAsItsTableSays) {
       {R"({"op":"deal_unshuffled"}{})",
        "request: trailing characters after the request, from byte 25: \"{}\""},
       {"7 8", "request: trailing characters after the request, from byte 3: \"8\""},
-      {"{\"op\":\"deal_unshuffled\"} \t \r ", ""},
+      {"{\"op\":\"deal_unshuffled\"} \t ", ""},
+      // The line end is not part of the line: a CR after the request is a
+      // byte of its own.
+      {"{\"op\":\"deal_unshuffled\"} \t \r ",
+       "request: trailing characters after the request, from byte 28: \"\\u000d \""},
+      {"{\"op\":\"deal_unshuffled\"}\r",
+       "request: trailing characters after the request, from byte 25: \"\\u000d\""},
+      {"7\r8", "request: trailing characters after the request, from byte 2: \"\\u000d8\""},
       // A decoded NUL or control character is quoted as its JSON escape.
       {R"({"op":"x\u0000y"})", "op: unknown op \"x\\u0000y\""},
       {R"({"op":"a\"b\\c\u001f"})", "op: unknown op \"a\\\"b\\\\c\\u001f\""},

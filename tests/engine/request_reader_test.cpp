@@ -207,7 +207,11 @@ TEST(RequestReader, FindsTheRestOfTheLineAfterTheRequest) {
   EXPECT_EQ(reader.trailing_from(), 9u);
   EXPECT_EQ(reader.read(std::string("7 \0", 3)), RequestReader::Reading::trailing);
   EXPECT_EQ(reader.trailing_from(), 2u);
-  EXPECT_EQ(reader.read("{\"a\":1} \t\r\n"), RequestReader::Reading::read);
+  EXPECT_EQ(reader.read("{\"a\":1} \t"), RequestReader::Reading::read);
+  // JSON's white space between values, but not after the request.
+  EXPECT_EQ(reader.read("{\"a\":\r\n1}"), RequestReader::Reading::read);
+  EXPECT_EQ(reader.read("{\"a\":1} \t\r\n"), RequestReader::Reading::trailing);
+  EXPECT_EQ(reader.trailing_from(), 9u);
 }
 
 }  // namespace
