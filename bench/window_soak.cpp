@@ -159,7 +159,7 @@ void SoakPlayer::human_turn(const Observation& now) {
   const GameState& s = window_.game().state();
   const TPlayer& human = s.players[kHumanSeat];
   if (before_.cur_player != kHumanSeat || before_.pile_count != now.pile_count) tried_slot_ = 0;
-  const bool control = now.pass_count == 3;
+  const bool control = now.pass_count == kControlPassCount;
   for (int slot = tried_slot_ + 1; slot <= kSlots; ++slot) {
     if (human.gone[slot]) continue;
     if (!control && !(s.table_kind == single && beats(human.cards[slot], s.table_set[1]))) continue;

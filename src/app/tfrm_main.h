@@ -41,7 +41,7 @@ class TfrmMain : public QMainWindow, public GameDisplay {
   // name_labels and info_labels 1..4.
   CardImage* card_image(int k) const { return card_images_[k]; }
   CardImage* table_image(int i) const { return table_images_[i]; }
-  AutoSizeLabel* name_label(int seat) const { return name_labels_[seat]; }
+  AutoSizeLabel* name_label(Seat seat) const { return name_labels_[seat]; }
   AutoSizeLabel* info_label(int i) const { return info_labels_[i]; }
 
   // The table's zoom: 1 at the designed size.
@@ -50,14 +50,14 @@ class TfrmMain : public QMainWindow, public GameDisplay {
   // The seam the game calls.
   void init_areas() override;
   void place_centre_images() override;
-  void show_seat_labels(int seat) override;
-  void update_play_screen(int seat, int slot) override;
+  void show_seat_labels(Seat seat) override;
+  void update_play_screen(Seat seat, Slot slot) override;
   void update_playmenu() override;
   void update_menus() override;
   void show_message(const std::string& text) override;
   void hide_table() override;
 
-  void draw_cards(int seat, int slot);
+  void draw_cards(Seat seat, Slot slot);
   void display_info();
 
   // Handlers of the window's controls and menu.
@@ -110,7 +110,7 @@ class TfrmMain : public QMainWindow, public GameDisplay {
   }
   bool table_key(QObject* watched, const QKeyEvent* key);
   void press_if_enabled(QPushButton* button);
-  CardImage* hand_card(int slot) const { return card_images_[kSlots * (kHumanSeat - 1) + slot]; }
+  CardImage* hand_card(Slot slot) const { return card_images_[kSlots * (kHumanSeat - 1) + slot]; }
   void show_tip_above(QPushButton* button);
 
   Game game_;

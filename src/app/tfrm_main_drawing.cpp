@@ -30,7 +30,7 @@ void TfrmMain::mark_to_move(QLabel* name_label, bool to_move) {
     name_label->setAccessibleDescription(description);
 }
 
-void TfrmMain::update_play_screen(int seat, int slot) {
+void TfrmMain::update_play_screen(Seat seat, Slot slot) {
   game_.calc_card_areas(seat);
   place_centre_images();
   draw_cards(seat, slot);
@@ -38,7 +38,7 @@ void TfrmMain::update_play_screen(int seat, int slot) {
   accessibility_->update();
 }
 
-void TfrmMain::draw_cards(int seat, int slot) {
+void TfrmMain::draw_cards(Seat seat, Slot slot) {
   const GameState& s = game_.state();
   const TPlayer& player = s.players[seat];
   const int first = slot == 0 ? 1 : slot;

@@ -141,7 +141,7 @@ void TfrmMain::place_centre_images() {
   }
 }
 
-void TfrmMain::show_seat_labels(int seat) {
+void TfrmMain::show_seat_labels(Seat seat) {
   mark_to_move(name_labels_[seat], false);
   name_labels_[seat]->show();
   info_labels_[seat]->show();

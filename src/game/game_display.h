@@ -5,6 +5,8 @@
 
 #include <string>
 
+#include "types.h"
+
 namespace quillmoor {
 
 class GameDisplay {
@@ -19,10 +21,10 @@ class GameDisplay {
   virtual void place_centre_images() = 0;
   // Game start: make a seat's name label and information label visible, the
   // name in plain type (the seat to move is marked by the first status lines).
-  virtual void show_seat_labels(int seat) = 0;
-  // Lay out and draw a seat's cards (slot 0: all thirteen, else that slot) and
+  virtual void show_seat_labels(Seat seat) = 0;
+  // Lay out and draw a seat's cards (slot 0: all thirteen, else that slot; seat 1..4) and
   // the centre, then rewrite the status lines.
-  virtual void update_play_screen(int seat, int slot) = 0;
+  virtual void update_play_screen(Seat seat, Slot slot) = 0;
   // Apply Game::play_buttons() to Play, Pass and Continue.
   virtual void update_playmenu() = 0;
   // Show the panels of the current game_mode.

@@ -22,11 +22,11 @@ struct DisplayCall {
     show_message,
     hide_table,
   };
-  DisplayCall(Kind call, int seat_arg = 0, int slot_arg = 0, std::string text_arg = {})
+  DisplayCall(Kind call, Seat seat_arg = 0, Slot slot_arg = 0, std::string text_arg = {})
       : kind(call), seat(seat_arg), slot(slot_arg), text(std::move(text_arg)) {}
   Kind kind;
-  int seat;
-  int slot;
+  Seat seat;
+  Slot slot;
   std::string text;
   friend bool operator==(const DisplayCall&, const DisplayCall&) = default;
 };
@@ -42,8 +42,8 @@ class RecordingDisplay : public GameDisplay {
 
   void init_areas() override { record({DisplayCall::init_areas}); }
   void place_centre_images() override { record({DisplayCall::place_centre_images}); }
-  void show_seat_labels(int seat) override { record({DisplayCall::show_seat_labels, seat}); }
-  void update_play_screen(int seat, int slot) override {
+  void show_seat_labels(Seat seat) override { record({DisplayCall::show_seat_labels, seat}); }
+  void update_play_screen(Seat seat, Slot slot) override {
     record({DisplayCall::update_play_screen, seat, slot});
   }
   void update_playmenu() override { record({DisplayCall::update_playmenu}); }
@@ -63,8 +63,8 @@ class NullDisplay : public GameDisplay {
  public:
   void init_areas() override {}
   void place_centre_images() override {}
-  void show_seat_labels(int) override {}
-  void update_play_screen(int, int) override {}
+  void show_seat_labels(Seat) override {}
+  void update_play_screen(Seat, Slot) override {}
   void update_playmenu() override {}
   void update_menus() override {}
   void show_message(const std::string&) override {}
