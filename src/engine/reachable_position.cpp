@@ -302,4 +302,12 @@ bool has_moved(const GameState& state) {
   return holder(state, state.table_set[1]) == state.cur_player;
 }
 
+bool has_just_laid(const GameState& state) {
+  if (state.pile_count == 0 || holder(state, state.table_set[1]) != state.cur_player) return false;
+  // The passes before the human's winning play stay logged.
+  const std::string& log = state.pass_log;
+  return log.empty() || log == texts::kGameStartLog ||
+         state.players[state.cur_player].num_played == kSlots;
+}
+
 }  // namespace quillmoor::engine

@@ -31,4 +31,9 @@ void settle_table_led(GameState& state, std::optional<bool> given, std::string_v
 // a position that require_reachable accepted.
 bool has_moved(const GameState& state);
 
+// The seat to move laid the set to beat and nobody has passed on it: a seat
+// during or after its play, and the winner. Meaningful for a position that
+// require_reachable accepted.
+bool has_just_laid(const GameState& state);
+
 }  // namespace quillmoor::engine
