@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <optional>
 #include <string>
 
 #include "card_text.h"
@@ -146,8 +147,8 @@ void write_flags(JsonWriter& out, const OneBased<bool, kSlots>& flags) {
 GameState read_position(const JsonValue& value, std::string_view name) {
   if (!value.is_object()) throw RequestError(std::string(name) + ": must be an object");
   require_known_fields(value, name,
-                       {"hands", "gone", "table_set", "table_kind", "pass_count", "pile_count",
-                        "pass_log", "cur_player", "strategy"});
+                       {"hands", "gone", "table_set", "table_kind", "table_led", "pass_count",
+                        "pile_count", "pass_log", "cur_player", "strategy"});
   auto field = [&](std::string_view key) { return FieldName(name, key); };
   auto member = [&](std::string_view key) -> const JsonValue& {
     return require_member(value, key, field(key));
@@ -180,12 +181,16 @@ GameState read_position(const JsonValue& value, std::string_view name) {
     throw RequestError(field("table_kind").text() + ": cards have been played, so it must be 1..9");
   state.pass_log = read_pass_log(member("pass_log"), field("pass_log"));
   read_table_set(member("table_set"), field("table_set"), state);
+  std::optional<bool> table_led;
+  if (const JsonValue* led = value.find("table_led"); led != nullptr)
+    table_led = read_bool(*led, field("table_led"));
   // The first play of a game is made by the holder of the three of diamonds;
   // any other seat would find no set to open with.
   if (state.pile_count == 0 && !is_lowest_card(state.players[state.cur_player].cards[1]))
     throw RequestError(field("cur_player").text() + ": nothing has been played yet, so seat " +
                        std::to_string(state.cur_player) + " must hold 3/1");
   require_reachable(state, name);
+  settle_table_led(state, table_led, name);
 
   const int table_set_size = state.table_kind == no_kind ? 0 : set_size(state.table_kind);
   if (state.pile_count > 0) rebuild_pile(state, table_set_size);
@@ -211,6 +216,8 @@ void write_position(JsonWriter& out, const GameState& state) {
               state.table_kind == no_kind ? 0 : set_size(state.table_kind));
   out.key("table_kind");
   out.integer(state.table_kind);
+  out.key("table_led");
+  out.boolean(state.table_led);
   out.key("pass_count");
   out.integer(state.pass_count);
   out.key("pile_count");

@@ -246,7 +246,46 @@ void require_in_play(const GameState& state, std::string_view name) {
   require_set_of_its_kind(state, layer, name);
 }
 
+// What the rest of a position tells of table_led, where it tells it, and
+// why, in the words of the error for a value that contradicts it.
+struct LedTold {
+  bool told = false;
+  bool led = false;
+  const char* because = "";
+};
+
+LedTold what_tells_table_led(const GameState& state) {
+  if (state.pile_count == 0)
+    return {true, false, "nothing has been played yet, so nothing was led"};
+  if (state.pile_count == set_size(state.table_kind))
+    return {true, true, "the set to beat is the opening, which is laid with control"};
+  const std::string& log = state.pass_log;
+  if (state.has_control() && log.empty())
+    return {true, true, "pass_count 3 with no pass logged is a lead while it is drawn"};
+  if (state.players[kHumanSeat].num_played == kSlots && !log.empty()) {
+    if (log.size() == static_cast<std::size_t>(kControlPassCount))
+      return {true, true,
+              "the three passes logged before the human's winning play gave it control"};
+    return {true, false,
+            "the passes logged before the human's winning play are fewer than three, so it had "
+            "no control"};
+  }
+  return {};
+}
+
 }  // namespace
+
+void settle_table_led(GameState& state, std::optional<bool> given, std::string_view name) {
+  const LedTold told = what_tells_table_led(state);
+  if (!given) {
+    state.table_led = told.told && told.led;
+    return;
+  }
+  state.table_led = *given;
+  if (told.told && told.led != *given)
+    throw RequestError(std::string(name) + ".table_led: " + told.because + "; it must be " +
+                       (told.led ? "true" : "false") + ", got " + (*given ? "true" : "false"));
+}
 
 void require_reachable(const GameState& state, std::string_view name) {
   if (state.pile_count == 0)
@@ -261,6 +300,14 @@ bool has_moved(const GameState& state) {
   if (!log.empty() && log != texts::kGameStartLog)
     return log.back() == seat_digit(state.cur_player);
   return holder(state, state.table_set[1]) == state.cur_player;
+}
+
+bool has_just_laid(const GameState& state) {
+  if (state.pile_count == 0 || holder(state, state.table_set[1]) != state.cur_player) return false;
+  // The passes before the human's winning play stay logged.
+  const std::string& log = state.pass_log;
+  return log.empty() || log == texts::kGameStartLog ||
+         state.players[state.cur_player].num_played == kSlots;
 }
 
 }  // namespace quillmoor::engine

@@ -8,6 +8,7 @@
 // sets laid either as a person lays them or as the computer does.
 #pragma once
 
+#include <optional>
 #include <string_view>
 
 #include "game/game_state.h"
@@ -18,8 +19,21 @@ namespace quillmoor::engine {
 // each in range, can arise in none of these states. `name` is the position's field.
 void require_reachable(const GameState& state, std::string_view name);
 
+// table_led, whether the set to beat was laid with control, where the rest of
+// a position that require_reachable accepted tells it: not before the first
+// play, for the opening and for a lead drawn inside its move, and, for the
+// human's win, by the passes logged before it. A value given is checked
+// against it (throws RequestError naming the field); without one, the
+// position takes the value told, or false where nothing tells it.
+void settle_table_led(GameState& state, std::optional<bool> given, std::string_view name);
+
 // The seat to move has made its move and waits for Continue. Meaningful for
 // a position that require_reachable accepted.
 bool has_moved(const GameState& state);
+
+// The seat to move laid the set to beat and nobody has passed on it: a seat
+// during or after its play, and the winner. Meaningful for a position that
+// require_reachable accepted.
+bool has_just_laid(const GameState& state);
 
 }  // namespace quillmoor::engine

@@ -15,7 +15,7 @@ inline constexpr std::size_t kLongestLine = 64 * 1024;
 // (the request, the position, its hands, one hand).
 inline constexpr int kDeepestNesting = 6;
 
-// Members of one object: the position, the largest, has 9. With duplicate
+// Members of one object: the position, the largest, has 10. With duplicate
 // keys refused too, looking a key up stays a scan of a few entries.
 inline constexpr std::size_t kMostMembers = 16;
 

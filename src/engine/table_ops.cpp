@@ -26,9 +26,10 @@ void write_dealt_position(JsonWriter& out, Dealer& dealer, std::uint64_t seed, b
 
 void status_line_op(const JsonValue& request, OpContext& context) {
   require_known_fields(request, "request", {"op", "position", "centre_cards"});
-  const GameState position = read_position(require_member(request, "position", "position"));
+  GameState position = read_position(require_member(request, "position", "position"));
   const int centre_cards = read_int(require_member(request, "centre_cards", "centre_cards"),
                                     "centre_cards", 0, kMaxSetSize);
+  restore_drawn_control(position);
   fill_table_status(position, centre_cards, context.status);
   JsonWriter& out = context.reply;
   out.begin_object();

@@ -19,6 +19,15 @@ struct TableStatus {
 // status's texts keep their room from one state to the next.
 void fill_table_status(const GameState& state, int centre_cards, TableStatus& status);
 
+// Gives a position the control it had when the table was last drawn, which
+// is what its status lines show. A seat that has just laid the set to beat,
+// the winner included, was drawn with the counters of the turn it laid it
+// in, which the position no longer holds once they are reset: a computer
+// seat inside its move, the human at the redraw before its winning Play,
+// which draws nothing. Of those counters the lines show only control, and
+// table_led keeps it.
+void restore_drawn_control(GameState& position);
+
 // The members "line1", "line2", "bold" and "plain" of the object being written.
 void write_table_status(JsonWriter& out, const TableStatus& status);
 

@@ -87,9 +87,9 @@ class Game {
   // The moves of the seat to move: the only writers of a play, a pass and the
   // turn, for the person's commands, the computer player, the engine and a
   // search alike. Each makes its whole commit here: the cards gone from the
-  // hand and laid in the pile, table_set and sel, table_kind, num_played,
-  // pass_count, pass_log and the end of the game. The two movers' moves are
-  // drawn differently, and the mover says which:
+  // hand and laid in the pile, table_set and sel, table_kind, table_led,
+  // num_played, pass_count, pass_log and the end of the game. The two movers'
+  // moves are drawn differently, and the mover says which:
   //  - Mover::computer: the seat keeps the turn until Continue, and the move
   //    draws the seat while it is made, with the counters still telling the
   //    turn it was made in: a lead is drawn with control, the opening with

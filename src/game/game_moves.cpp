@@ -6,11 +6,13 @@ namespace quillmoor {
 
 // A computer seat's play is drawn before its counters are final: a follow
 // has reset pass_count, a lead still has control, and only the opening
-// keeps the start log while it is drawn.
+// keeps the start log while it is drawn. Once the counters are reset,
+// table_led alone tells a lead from a follow.
 template <class LayCards>
 void Game::play_set(Kind kind, Mover mover, const LayCards& lay_cards) {
   assert(kind != no_kind);
   const Seat seat = s_.cur_player;
+  s_.table_led = s_.has_control();
   if (mover == Mover::person) {
     s_.pass_count = 0;
   } else if (s_.pile_count > 0) {

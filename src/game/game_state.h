@@ -32,6 +32,7 @@ struct GameState {
   OneBased<TCard, kMaxSetSize> table_set;  // the set to beat, in its first n places
   OneBased<TCard, kDeckSize> pile;         // every card played this game, in order
   Kind table_kind = no_kind;               // kind of table_set; not reset between games
+  bool table_led = false;                  // table_set was laid with control: the opening or a lead
   TCard shown_card;                        // sel[1] when the centre was last painted
   // The seat digits of the passes since the last play, "s" at game start: at
   // most three characters, which the string holds in its own buffer, so that

@@ -40,6 +40,7 @@ void Game::open_game() {
   get_starter();
   s_.pass_count = kControlPassCount;
   s_.pile_count = 0;
+  s_.table_led = false;
   s_.pass_log = std::string(texts::kGameStartLog);
 }
 

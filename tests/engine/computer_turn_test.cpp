@@ -204,7 +204,9 @@ std::vector<TurnCase> lead_cases() {
   };
 }
 
-void check_turns(const std::vector<TurnCase>& cases) {
+// `led`: the cases' plays are made with control, and the position returned
+// says so; none of the sets passed on was led.
+void check_turns(const std::vector<TurnCase>& cases, bool led) {
   for (const TurnCase& c : cases) {
     const json reply = ask(request("computer_turn", c.position));
     if (!c.analysis.is_null()) {
@@ -212,30 +214,34 @@ void check_turns(const std::vector<TurnCase>& cases) {
     }
     EXPECT_EQ(reply["move"], c.move) << c.what;
     EXPECT_EQ(reply["position"]["cur_player"], c.position["cur_player"]) << c.what;
+    EXPECT_EQ(reply["position"]["table_led"], led && c.move != kPass) << c.what;
   }
 }
 
 TEST(EngineComputerTurn, OpensWithTheSetHoldingTheThreeOfDiamonds) {
-  check_turns(opening_cases());
+  check_turns(opening_cases(), true);
 }
 TEST(EngineComputerTurn, LevelTwoHoldsBackAcesAndTwos) {
-  check_turns(level_two_cases());
+  check_turns(level_two_cases(), true);
 }
 TEST(EngineComputerTurn, FollowsWithItsLowestBeatingSetOrPasses) {
-  check_turns(follow_cases());
+  check_turns(follow_cases(), false);
 }
 TEST(EngineComputerTurn, LeadsBySeatLevel) {
-  check_turns(lead_cases());
+  check_turns(lead_cases(), true);
 }
 
+// The set passed on stays the one to beat, and so does whether it was led.
 TEST(EngineComputerTurn, APassIsLoggedAndCounted) {
   json position = seat_two_answers(single, "9/2", "4/1 13/1 13/3", 4);
   position["pass_count"] = 1;
   position["pass_log"] = "1";
+  position = with_table_led(position, true);
   const json reply = ask(request("computer_turn", position));
   ASSERT_EQ(reply["move"], kPass);
   EXPECT_EQ(reply["position"]["pass_log"], "12");
   EXPECT_EQ(reply["position"]["pass_count"], 2);
+  EXPECT_EQ(reply["position"]["table_led"], true);
   EXPECT_EQ(reply["position"]["hands"], position["hands"]);
 }
 

@@ -90,9 +90,12 @@ TEST(EngineHumanPlay, AcceptsTheSetsThatBeatTheTableAndRefusesTheRest) {
     if (c.accepted) {
       EXPECT_EQ(reply["position"]["cur_player"], 1) << c.what;
       EXPECT_EQ(reply["position"]["table_kind"], reply["kind"]) << c.what;
+      // The opening and a play after three passes are made with control.
+      EXPECT_EQ(reply["position"]["table_led"], c.position["pass_count"] == 3) << c.what;
     } else {
-      // A refusal changes nothing, also not the centre's leftover kind.
-      EXPECT_EQ(reply["position"], c.position) << c.what;
+      // A refusal changes nothing, also not the centre's leftover kind; no
+      // position here was led.
+      EXPECT_EQ(reply["position"], with_table_led(c.position, false)) << c.what;
       EXPECT_EQ(reply["kind"], nullptr) << c.what;
     }
     EXPECT_EQ(reply["winner"], nullptr) << c.what;
@@ -190,8 +193,18 @@ TEST(EngineHumanPass, OneCardRuleAndControl) {
       EXPECT_EQ(after["cur_player"], 1) << c.what;
     } else {
       EXPECT_EQ(reply["message"], "You cannot pass") << c.what;
-      EXPECT_EQ(after, c.position) << c.what;
+      EXPECT_EQ(after, with_table_led(c.position, false)) << c.what;
     }
+  }
+}
+
+// A pass leaves the set to beat as it was, led or not.
+TEST(EngineHumanPass, KeepsWhetherTheSetPassedOnWasLed) {
+  for (const bool led : {false, true}) {
+    const json position = with_table_led(answer_to(single, "7/3", "8/1 14/2", 2), led);
+    const json reply = ask(request("human_pass", position));
+    ASSERT_EQ(reply["allowed"], true) << led;
+    EXPECT_EQ(reply["position"]["table_led"], led);
   }
 }
 

@@ -32,6 +32,7 @@ json opened_position() {
               {"gone", gone},
               {"table_set", {"3/1"}},
               {"table_kind", 1},
+              {"table_led", true},
               {"pass_count", 0},
               {"pile_count", 1},
               {"pass_log", ""},
@@ -49,6 +50,7 @@ json fresh_position_with_leftover_set() {
   position["pass_log"] = "s";
   position["cur_player"] = 1;
   position["table_kind"] = 7;
+  position["table_led"] = false;
   position["table_set"] = {"9/1", "9/2", "9/3", "4/2", "4/4"};
   return position;
 }

@@ -50,6 +50,16 @@ json single_opening_drawn(int pass_count) {
 
 constexpr const char* kRun = "5/1 6/1 7/1 8/1 9/1";
 
+// The human has won with 15/1 after the passes `log`.
+json human_won_after(std::string log) {
+  return request_position({.held_from_rest = {10, 10, 10, 0},
+                           .table = "15/1",
+                           .table_kind = single,
+                           .laid_by = 4,
+                           .pass_log = std::move(log),
+                           .cur_player = 4});
+}
+
 struct RefusedCase {
   const char* what;
   json request;
@@ -223,6 +233,36 @@ std::vector<RefusedCase> refused_cases() {
                                      .cur_player = 4})),
        "position.pass_log: the seats that passed before the human's winning play, in turn order, "
        "end just before seat 4 (\"23\"), got \"32\""},
+      {"a set led before anything was played", status_line(with_table_led(start, true)),
+       "position.table_led: nothing has been played yet, so nothing was led; it must be false, "
+       "got true"},
+      {"an opening that was not led", status_line(with_table_led(single_opening_drawn(3), false)),
+       "position.table_led: the set to beat is the opening, which is laid with control; it must "
+       "be true, got false"},
+      {"the opening followed by the next seat, not led",
+       status_line(with_table_led(
+           with(with(single_opening_drawn(3), "pass_log", ""), "pass_count", 0), false)),
+       "position.table_led: the set to beat is the opening"},
+      {"a lead drawn inside its move that was not led",
+       status_line(with_table_led(request_position({.held_from_rest = kTenEach,
+                                                    .table = kPair,
+                                                    .table_kind = pair,
+                                                    .laid_by = 2,
+                                                    .pass_count = 3,
+                                                    .cur_player = 2}),
+                                  false)),
+       "position.table_led: pass_count 3 with no pass logged is a lead while it is drawn; it must "
+       "be true, got false"},
+      {"the human's win after three passes, not led",
+       status_line(with_table_led(human_won_after("123"), false)),
+       "position.table_led: the three passes logged before the human's winning play gave it "
+       "control; it must be true, got false"},
+      {"the human's win after two passes, led",
+       status_line(with_table_led(human_won_after("23"), true)),
+       "position.table_led: the passes logged before the human's winning play are fewer than "
+       "three, so it had no control; it must be false, got true"},
+      {"a table_led that is no flag", status_line(with(pair_laid, "table_led", 1)),
+       "position.table_led: must be true or false"},
       {"a computer turn of a seat that has played",
        request("computer_turn", request_position({.held_from_rest = kTenEach,
                                                   .table = kPair,
@@ -401,6 +441,50 @@ TEST(EngineReachablePosition, AcceptsTheTableInBothStates) {
                          .cur_player = 3})},
   };
   for (const auto& c : cases) EXPECT_EQ(position_error(c.position), "") << c.what;
+}
+
+// Where the rest of the position does not tell whether the set to beat was
+// led, either value stands; without the member the position tells it, or it
+// is false.
+TEST(EngineReachablePosition, TakesTableLedAsGivenOrAsThePositionTellsIt) {
+  const json after_play = request_position({.held_from_rest = kTenEach,
+                                            .table = kPair,
+                                            .table_kind = pair,
+                                            .laid_by = 2,
+                                            .cur_player = 2});
+  const json passed_on = laid_by_seat_four(pair, kPair);
+  const json everybody_passed = request_position({.held_from_rest = kTenEach,
+                                                  .table = kPair,
+                                                  .table_kind = pair,
+                                                  .laid_by = 4,
+                                                  .pass_count = 3,
+                                                  .pass_log = "123",
+                                                  .cur_player = 4});
+  const json computer_won = request_position({.held_from_rest = {10, 0, 10, 10},
+                                              .table = "15/1",
+                                              .table_kind = single,
+                                              .laid_by = 2,
+                                              .cur_player = 2});
+  for (const json& either :
+       {after_play, passed_on, everybody_passed, computer_won, human_won_after("")})
+    for (const bool led : {false, true})
+      EXPECT_EQ(read_position_json(with_table_led(either, led)).table_led, led) << either.dump();
+
+  const struct {
+    const char* what;
+    json position;
+    bool led;
+  } told[] = {
+      {"nothing played", fresh_position(4, kOpeningHand), false},
+      {"the opening drawn", single_opening_drawn(3), true},
+      {"the opening followed by nobody yet",
+       with(with(single_opening_drawn(3), "pass_log", ""), "pass_count", 0), true},
+      {"a lead drawn", with(after_play, "pass_count", 3), true},
+      {"a computer seat after its play", after_play, false},
+      {"the human's win after three passes", human_won_after("123"), true},
+      {"the human's win after one pass", human_won_after("3"), false},
+  };
+  for (const auto& c : told) EXPECT_EQ(read_position_json(c.position).table_led, c.led) << c.what;
 }
 
 }  // namespace

@@ -59,6 +59,16 @@ json opening_drawn(Kind kind, std::string_view opening, int pass_count) {
                            .cur_player = 1});
 }
 
+json with_table_led(const json& position, bool led) {
+  json result = json::object();
+  for (const auto& [key, value] : position.items()) {
+    if (key == "table_led") continue;
+    result[key] = value;
+    if (key == "table_kind") result["table_led"] = led;
+  }
+  return result;
+}
+
 json card_list(std::string_view text) {
   json list = json::array();
   for (const TCard& c : cards(text)) list.push_back(to_text(c));

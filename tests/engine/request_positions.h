@@ -30,6 +30,11 @@ inline constexpr std::string_view kOpeningHand =
 // as `kind`; the table is drawn inside that move, so pass_log is still "s".
 json opening_drawn(Kind kind, std::string_view opening, int pass_count);
 
+// The position with table_led in its documented place, after table_kind.
+// The positions above leave it out, so that the engine takes the value the
+// rest of the position tells, or false.
+json with_table_led(const json& position, bool led);
+
 // The cards as a JSON array, as requests and replies write them.
 json card_list(std::string_view cards);
 

@@ -24,6 +24,16 @@ json after(Kind kind, std::string table, int laid_by, int cur_player, int pass_c
                            .cur_player = cur_player});
 }
 
+// The human has won with 15/1 after the passes `log`.
+json human_won_after(std::string log) {
+  return request_position({.held_from_rest = {10, 10, 10, 0},
+                           .table = "15/1",
+                           .table_kind = single,
+                           .laid_by = 4,
+                           .pass_log = std::move(log),
+                           .cur_player = 4});
+}
+
 TEST(EngineStatusLine, WritesTheLinesOfEveryCaseOfTheTable) {
   for (const quillmoor::testing::StatusLineCase& c : quillmoor::testing::kStatusLineCases) {
     const json reply = ask(
@@ -80,19 +90,105 @@ TEST(EngineStatusLine, AnswersTheTableDrawnInsideAMoveAndAtTheEndOfAGame) {
         {"bold", 3},
         {"plain", 2},
         {"winner", 3}}},
+      // The winning Play draws nothing: the table keeps the redraw that gave
+      // the human the turn, with control.
       {"human's win with control",
-       request_position({.held_from_rest = {10, 10, 10, 0},
-                         .table = "15/1",
-                         .table_kind = single,
-                         .laid_by = 4,
-                         .pass_log = "123",
-                         .cur_player = 4}),
+       human_won_after("123"),
        1,
-       {{"line1", "It's your turn. This was the last card played:"},
+       {{"line1", "It's your turn and you have control. This was the last card played:"},
         {"line2", "Player 1 passed; Player 2 passed; Player 3 passed"},
         {"bold", 4},
         {"plain", 3},
         {"winner", 4}}},
+      {"human's win after two passes",
+       human_won_after("23"),
+       1,
+       {{"line1", "It's your turn. This was the last card played:"},
+        {"line2", "Player 2 passed; Player 3 passed"},
+        {"bold", 4},
+        {"plain", 3},
+        {"winner", 4}}},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(ask(request("status_line", c.position, {{"centre_cards", c.centre_cards}})), c.reply)
+        << c.what;
+}
+
+// Once a computer seat's counters are final, its position is the same after
+// a lead and after a follow but for table_led, and the lines are those its
+// move drew: with control exactly when it led. A set the seat to move did
+// not lay itself is shown by the counters alone.
+TEST(EngineStatusLine, AnswersAComputerSeatsPlayAsItsMoveDrewIt) {
+  const json seat_three_won = request_position({.held_from_rest = {10, 10, 0, 10},
+                                                .table = "15/1",
+                                                .table_kind = single,
+                                                .laid_by = 3,
+                                                .cur_player = 3});
+  json opened = opening_drawn(pair, "3/1 3/3", 3);
+  opened["pass_count"] = 0;
+  opened["pass_log"] = "";
+  const struct {
+    const char* what;
+    json position;
+    int centre_cards;
+    json reply;
+  } cases[] = {
+      {"a lead",
+       with_table_led(after(pair, "9/1 9/2", 2, 2, 0, ""), true),
+       2,
+       {{"line1", "Player 2 has control and has played:"},
+        {"line2", ""},
+        {"bold", 2},
+        {"plain", 1},
+        {"winner", nullptr}}},
+      {"a follow",
+       with_table_led(after(pair, "9/1 9/2", 2, 2, 0, ""), false),
+       2,
+       {{"line1", "Player 2 has played:"},
+        {"line2", ""},
+        {"bold", 2},
+        {"plain", 1},
+        {"winner", nullptr}}},
+      {"the opening, led without the member saying so",
+       opened,
+       2,
+       {{"line1", "Player 1 has control and has played:"},
+        {"line2", ""},
+        {"bold", 1},
+        {"plain", 4},
+        {"winner", nullptr}}},
+      {"a winning lead",
+       with_table_led(seat_three_won, true),
+       1,
+       {{"line1", "Player 3 has control and has played:"},
+        {"line2", ""},
+        {"bold", 3},
+        {"plain", 2},
+        {"winner", 3}}},
+      {"a winning follow",
+       with_table_led(seat_three_won, false),
+       1,
+       {{"line1", "Player 3 has played:"},
+        {"line2", ""},
+        {"bold", 3},
+        {"plain", 2},
+        {"winner", 3}}},
+      {"the seat after the human's lead",
+       with_table_led(after(single, "9/1", 4, 1, 0, ""), true),
+       1,
+       {{"line1", "Player 1 has played:"},
+        {"line2", ""},
+        {"bold", 1},
+        {"plain", 4},
+        {"winner", nullptr}}},
+      {"a pass on a led set",
+       with_table_led(after(single, "9/1", 4, 2, 2, "12"), true),
+       1,
+       {{"line1", "This was the last card played:"},
+        {"line2", "Player 1 passed; Player 2 passed"},
+        {"bold", 2},
+        {"plain", 1},
+        {"winner", nullptr}}},
   };
   for (const auto& c : cases)
     EXPECT_EQ(ask(request("status_line", c.position, {{"centre_cards", c.centre_cards}})), c.reply)

@@ -1,8 +1,10 @@
 // Whole games with the human at seat 4, at every level, played through the
 // game library with its recording display: at every redraw of the table the
 // engine's status_line on that state answers the lines and name labels that
-// the redraw shows, every position a command leaves is accepted back, and a
-// computer seat's turn through the engine shows what the game showed.
+// the redraw shows, every position a command leaves is accepted back, a
+// computer seat's turn through the engine shows what the game showed, and
+// status_line on the position it returns, or on a won game, answers what the
+// last redraw showed.
 #include <gtest/gtest.h>
 
 #include "engine/position_json.h"
@@ -30,6 +32,7 @@ struct Seen {
   int leads_drawn = 0;
   int passes_drawn = 0;
   int human_wins = 0;
+  int human_wins_with_control = 0;
   int computer_wins = 0;
 };
 
@@ -57,8 +60,12 @@ class TableRedraws {
       ASSERT_EQ(position_error(position_json(game_.state())), "")
           << position_json(game_.state()).dump();
     }
-    if (const int winner = winning_seat(game_.state()); winner != 0)
+    if (const int winner = winning_seat(game_.state()); winner != 0) {
       ++(winner == kHumanSeat ? seen.human_wins : seen.computer_wins);
+      if (winner == kHumanSeat && game_.state().pass_log == "123") ++seen.human_wins_with_control;
+      // The table stays behind the message box as the last redraw left it.
+      expect_shown_as_last_drawn(position_json(game_.state()));
+    }
     count(seen);
   }
 
@@ -119,6 +126,17 @@ class TableRedraws {
     ASSERT_EQ(reply["position"], position_json(game_.state())) << to_move.dump();
     ASSERT_FALSE(redraws_.empty());
     EXPECT_EQ(reply["shown"], redraws_.back().shown) << to_move.dump();
+    expect_shown_as_last_drawn(reply["position"]);
+  }
+
+  // The status lines of a position the engine returns, with the centre as
+  // the last redraw showed it, are those of that redraw.
+  void expect_shown_as_last_drawn(const json& position) {
+    ASSERT_FALSE(redraws_.empty());
+    json answer =
+        ask(request("status_line", position, {{"centre_cards", redraws_.back().centre_cards}}));
+    answer.erase("winner");
+    EXPECT_EQ(answer, redraws_.back().shown) << position.dump();
   }
 
   RecordingDisplay display_;
@@ -137,6 +155,7 @@ void check_level(int level, int games) {
   EXPECT_GT(seen.passes_drawn, 0);
   EXPECT_GT(seen.human_wins, 0);
   EXPECT_GT(seen.computer_wins, 0);
+  EXPECT_GT(seen.human_wins_with_control, 0);
 }
 
 TEST(EngineTableRedraw, EveryRedrawAtLevelOneIsAnsweredAsTheTableShowsIt) {

@@ -145,5 +145,68 @@ TEST(EngineWholeGames, EveryPositionTheEngineWritesIsAcceptedBack) {
   EXPECT_GT(moves, 3 * kGames * 30);
 }
 
+// The cards the centre shows: the set to beat, once a set has been laid.
+int centre_cards(const json& position) {
+  return position["pile_count"] == 0 ? 0 : static_cast<int>(position["table_set"].size());
+}
+
+// status_line's lines and name labels for the position.
+json status_of(const json& position, int centre) {
+  json answer = ask(request("status_line", position, {{"centre_cards", centre}}));
+  answer.erase("winner");
+  return answer;
+}
+
+// The human's lowest single that is accepted, else its Pass; null when
+// neither is possible. Playing whenever it can, the human wins some games,
+// some of them with control.
+json human_plays_low(const json& position) {
+  const json& hand = position["hands"][3];
+  for (std::size_t slot = 0; slot < 13; ++slot) {
+    if (position["gone"][3][slot] == true) continue;
+    const json play = ask(request("human_play", position, {{"cards", {hand[slot]}}}));
+    if (play["accepted"] == true) return play["position"];
+  }
+  const json pass = ask(request("human_pass", position));
+  return pass["allowed"] == true ? pass["position"] : json(nullptr);
+}
+
+// Games through the engine's text, each reply's position the next request's:
+// status_line of the position a computer turn returns answers what that
+// reply shows, a lead as a lead and a follow as a follow; and the human's
+// winning Play, which draws nothing, leaves the lines of the position it was
+// made in.
+TEST(EngineWholeGames, TheStatusLineOfEveryReturnedPositionIsWhatTheTableShows) {
+  constexpr int kGames = 10;
+  int leads = 0;
+  int follows = 0;
+  int human_wins_with_control = 0;
+  for (int level = 1; level <= 3; ++level)
+    for (int g = 1; g <= kGames; ++g) {
+      json position = ask(json{{"op", "deal"}, {"seed", 200 * level + g}})["position"];
+      position["strategy"] = {level, level, level, level};
+      while (!position.is_null() && !is_won(position)) {
+        if (position["cur_player"] == 4) {
+          const json before = position;
+          position = human_plays_low(before);
+          if (position.is_null() || !is_won(position)) continue;
+          EXPECT_EQ(status_of(position, centre_cards(before)),
+                    status_of(before, centre_cards(before)))
+              << position.dump();
+          human_wins_with_control += before["pass_count"] == 3 ? 1 : 0;
+        } else {
+          const json reply = ask(request("computer_turn", position));
+          const json& moved = reply["position"];
+          EXPECT_EQ(status_of(moved, centre_cards(moved)), reply["shown"]) << moved.dump();
+          if (!reply["move"].contains("pass")) ++(moved["table_led"] == true ? leads : follows);
+          position = is_won(moved) ? moved : after_continue(moved);
+        }
+      }
+    }
+  EXPECT_GT(leads, 3 * kGames * 3);
+  EXPECT_GT(follows, 3 * kGames * 3);
+  EXPECT_GT(human_wins_with_control, 0);
+}
+
 }  // namespace
 }  // namespace quillmoor::engine::testing

@@ -32,7 +32,7 @@ class PositionEdit {
   }
 
   void edit() {
-    switch (pick(10)) {
+    switch (pick(11)) {
       case 0:  // a card of one hand for a card of another
         swap_cards(pick(4), pick(13), pick(4), pick(13));
         break;
@@ -62,6 +62,12 @@ class PositionEdit {
         break;
       case 8:  // a seat plays all its cards
         for (std::size_t slot = 0; slot < 13; ++slot) gone(pick(4), slot) = true;
+        break;
+      case 9:  // a lead made a follow or the other way round, or the member left out
+        if (pick(4) == 0)
+          p_.erase("table_led");
+        else
+          p_["table_led"] = pick(8) == 0 ? json(1) : json(pick(2) == 0);
         break;
       default:
         p_["strategy"] = {1 + pick(3), 1 + pick(3), 1 + pick(3), 1 + pick(3)};

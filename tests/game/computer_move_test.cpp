@@ -18,6 +18,7 @@ namespace {
 struct Seen {
   int pass_count = -1;
   std::string pass_log = "(not redrawn)";
+  bool table_led = false;
   friend bool operator==(const Seen&, const Seen&) = default;
 };
 
@@ -29,6 +30,7 @@ struct TurnCase {
   Kind table_kind = no_kind;
   int pass_count = 0;
   std::string_view pass_log = {};
+  bool table_led = false;  // the set to beat was led
   std::string_view move = {};
   Seen at_redraw = {};
   Seen after = {};
@@ -44,8 +46,8 @@ const TurnCase kTurnCases[] = {
      .pass_count = 3,
      .pass_log = "s",
      .move = "pair 3/1 3/2",
-     .at_redraw = {3, "s"},
-     .after = {0, ""}},
+     .at_redraw = {3, "s", true},
+     .after = {0, "", true}},
     {.name = "Lead",
      .hand = "4/2 4/3 6/1 9/2 11/3",
      .played = {5, 0, 5, 5},
@@ -54,8 +56,8 @@ const TurnCase kTurnCases[] = {
      .pass_count = 3,
      .pass_log = "341",
      .move = "pair 4/2 4/3",
-     .at_redraw = {3, ""},
-     .after = {0, ""}},
+     .at_redraw = {3, "", true},
+     .after = {0, "", true}},
     {.name = "FollowWithASet",
      .hand = "4/1 10/3 14/2",
      .played = {5, 0, 5, 5},
@@ -63,9 +65,10 @@ const TurnCase kTurnCases[] = {
      .table_kind = single,
      .pass_count = 1,
      .pass_log = "1",
+     .table_led = true,
      .move = "single 10/3",
-     .at_redraw = {0, ""},
-     .after = {0, ""}},
+     .at_redraw = {0, "", false},
+     .after = {0, "", false}},
     {.name = "PassAfterAPassOfSeat1",
      .hand = "4/1 13/1 13/3",
      .played = {5, 0, 5, 5},
@@ -73,9 +76,10 @@ const TurnCase kTurnCases[] = {
      .table_kind = single,
      .pass_count = 1,
      .pass_log = "1",
+     .table_led = true,
      .move = "pass",
-     .at_redraw = {1, "12"},
-     .after = {2, "12"}},
+     .at_redraw = {1, "12", true},
+     .after = {2, "12", true}},
 };
 
 class ComputerTurnSeen : public ::testing::TestWithParam<TurnCase> {};
@@ -85,13 +89,15 @@ TEST_P(ComputerTurnSeen, RedrawsOnceAfterSettingTheButtonsAndKeepsTheTurn) {
   RecordingDisplay display;
   SeededRandom random(1);
   Game game(display, random);
-  game.load_position(make_position({.held = mover_holds(c.hand),
-                                    .held_from_rest = others_hold_after_playing(c.played),
-                                    .table = std::string(c.table),
-                                    .table_kind = c.table_kind,
-                                    .pass_count = c.pass_count,
-                                    .pass_log = std::string(c.pass_log),
-                                    .cur_player = kMover}));
+  GameState position = make_position({.held = mover_holds(c.hand),
+                                      .held_from_rest = others_hold_after_playing(c.played),
+                                      .table = std::string(c.table),
+                                      .table_kind = c.table_kind,
+                                      .pass_count = c.pass_count,
+                                      .pass_log = std::string(c.pass_log),
+                                      .cur_player = kMover});
+  position.table_led = c.table_led;
+  game.load_position(position);
   ASSERT_EQ(game.consistency_error(), "");
   const GameState before = game.state();
 
@@ -100,7 +106,7 @@ TEST_P(ComputerTurnSeen, RedrawsOnceAfterSettingTheButtonsAndKeepsTheTurn) {
   display.on_call = [&](const DisplayCall& call) {
     if (call.kind == DisplayCall::update_playmenu) pile_at_buttons = game.state().pile_count;
     if (call.kind == DisplayCall::update_play_screen)
-      seen = {game.state().pass_count, game.state().pass_log};
+      seen = {game.state().pass_count, game.state().pass_log, game.state().table_led};
   };
   game.computer_play(kMover);
 
@@ -112,7 +118,8 @@ TEST_P(ComputerTurnSeen, RedrawsOnceAfterSettingTheButtonsAndKeepsTheTurn) {
   EXPECT_EQ(pile_at_buttons, before.pile_count);
   EXPECT_EQ(move_text(before, game.state(), kMover), c.move);
   EXPECT_EQ(seen, c.at_redraw);
-  EXPECT_EQ((Seen{game.state().pass_count, game.state().pass_log}), c.after);
+  EXPECT_EQ((Seen{game.state().pass_count, game.state().pass_log, game.state().table_led}),
+            c.after);
   EXPECT_EQ(game.state().cur_player, kMover);
   EXPECT_EQ(game.play_buttons(), (PlayButtons{false, false, true}));
   EXPECT_EQ(game.consistency_error(), "");

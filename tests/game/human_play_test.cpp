@@ -125,6 +125,37 @@ TEST_F(HumanPlay, AcceptedFiveCardSetIsCommittedAndTheTurnMovesOn) {
   EXPECT_TRUE(display.messages().empty());
 }
 
+// Whether the set was led stays with it after the counters are reset: a
+// play with control (the opening is one) is led, any other is not, whatever
+// the set before it was; a refused play changes nothing.
+TEST_F(HumanPlay, APlayIsLedExactlyWhenItIsMadeWithControl) {
+  PositionSetup with_control = straight_to_follow();
+  with_control.pass_count = 3;
+  with_control.pass_log = "123";
+  with_control.laid_by = 4;
+  const struct {
+    const char* what;
+    PositionSetup position;
+    bool led_before;
+    const char* selection;
+    bool led_after;
+  } cases[] = {
+      {"the opening", opening(), false, "3/1", true},
+      {"a lead after three passes", with_control, false, "9/1", true},
+      {"a follow of a led set", straight_to_follow(), true, "7/3 8/4 9/1 10/2 11/1", false},
+      {"a refused play on a led set", straight_to_follow(), true, "9/1", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    GameState position = testing::make_position(c.position);
+    position.table_led = c.led_before;
+    game.load_position(position);
+    select(c.selection);
+    game.human_play();
+    EXPECT_EQ(game.state().table_led, c.led_after);
+  }
+}
+
 struct ControlCase {
   const char* selection;
   int kind;

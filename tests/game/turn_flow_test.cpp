@@ -128,6 +128,24 @@ TEST(StartPlay, NewOptionsSeatTheNextGameAndLeaveTheGameUnderWay) {
   }
 }
 
+// The set left in the centre by the game before was laid in no play of the
+// new one.
+TEST(StartPlay, ANewGameHasLedNothing) {
+  NullDisplay display;
+  SeededRandom random(seed_with_starter(kHumanSeat));
+  Game game(display, random);
+  GameState led = testing::make_position({.held_from_rest = testing::kTenEach,
+                                          .table = "9/1",
+                                          .table_kind = single,
+                                          .laid_by = 1,
+                                          .cur_player = 1});
+  led.table_led = true;
+  game.load_position(led);
+  game.start_play();
+  EXPECT_EQ(game.state().pile_count, 0);
+  EXPECT_FALSE(game.state().table_led);
+}
+
 TEST(TurnOrder, NextAndPreviousWrapAroundTheTable) {
   NullDisplay display;
   SeededRandom random(1);
