@@ -13,12 +13,12 @@ QRect device_rect(QRect rect, qreal ratio) {
 }
 
 bool TableZoom::fit(QSize client) {
+  client_ = client;
   qreal zoom = 1;
   if (!designed_.isEmpty() && !client.isEmpty())
     zoom = std::min(qreal(client.width()) / designed_.width(),
                     qreal(client.height()) / designed_.height());
-  const QSize shown = device_rect({QPoint(), designed_}, zoom).size();
-  const QPoint origin((client.width() - shown.width()) / 2, (client.height() - shown.height()) / 2);
+  const QPoint origin = origin_for(client, zoom);
   if (zoom == zoom_ && origin == origin_) return false;
   const bool rescaled = zoom != zoom_;
   zoom_ = zoom;
@@ -29,13 +29,35 @@ bool TableZoom::fit(QSize client) {
       it.key()->setFont(scaled(it.value()));
     rescaling_ = false;
   }
-  // A control that draws at the zoom (a card's picture, the focus mark)
-  // repaints even where its edges round as they did.
+  place_all(rescaled);
+  return true;
+}
+
+void TableZoom::set_drawn_extent(const QRect& designed) {
+  if (designed == extent_) return;
+  extent_ = designed;
+  const QPoint origin = origin_for(client_, zoom_);
+  if (origin == origin_) return;
+  origin_ = origin;
+  place_all(false);
+}
+
+// Whatever the extent, a client area of the designed size shows the table
+// exactly as designed.
+QPoint TableZoom::origin_for(QSize client, qreal zoom) const {
+  if (client == designed_) return {};
+  const QRect centred = device_rect(extent_.isEmpty() ? QRect(QPoint(), designed_) : extent_, zoom);
+  return QPoint((client.width() - centred.width()) / 2 - centred.left(),
+                (client.height() - centred.height()) / 2 - centred.top());
+}
+
+// A control that draws at the zoom (a card's picture, the focus mark)
+// repaints even where its edges round as they did.
+void TableZoom::place_all(bool rescaled) {
   for (auto it = geometry_.cbegin(); it != geometry_.cend(); ++it) {
     place(it.key());
     if (rescaled) it.key()->update();
   }
-  return true;
 }
 
 void TableZoom::set_geometry(QWidget* control, const QRect& designed) {

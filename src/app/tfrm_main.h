@@ -27,6 +27,10 @@ namespace quillmoor {
 
 inline constexpr int kCardImages = kSeats * kSlots;
 
+inline QRect rect_of(const TRect& r) {
+  return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
 class TfrmMain : public QMainWindow, public GameDisplay {
   Q_OBJECT
  public:
@@ -89,6 +93,8 @@ class TfrmMain : public QMainWindow, public GameDisplay {
   void FormCreate();
   void make_control_arrays();
   void update_panels();
+  QRect title_extent() const;
+  QRect table_extent() const;
   void create_full_screen_key();
   void draw_centre();
   void mark_to_move(QLabel* name_label, bool to_move);
@@ -130,6 +136,10 @@ class TfrmMain : public QMainWindow, public GameDisplay {
   QPushButton* butCont_ = nullptr;
   QAction* mnuOptionsCheat_ = nullptr;
   bool command_running_ = false;
+  // What each screen draws, in designed pixels of the client area; the table's
+  // is known once it is laid out.
+  QRect title_extent_;
+  QRect table_extent_;
   std::unique_ptr<TableFocus> focus_;
   TableAccessibilityModel* accessibility_ = nullptr;
 
