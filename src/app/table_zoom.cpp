@@ -26,7 +26,7 @@ bool TableZoom::fit(QSize client) {
   if (rescaled) {
     rescaling_ = true;
     for (auto it = fonts_.cbegin(); it != fonts_.cend(); ++it)
-      it.key()->setFont(scaled(it.value()));
+      it.key()->setFont(scaled_font(it.value(), zoom_));
     rescaling_ = false;
   }
   place_all(rescaled);
@@ -79,7 +79,7 @@ QRect TableZoom::geometry(const QWidget* control) const {
 
 void TableZoom::set_font(QWidget* control, const QFont& designed) {
   fonts_.insert(control, designed);
-  control->setFont(scaled(designed));
+  control->setFont(scaled_font(designed, zoom_));
 }
 
 QFont TableZoom::font(const QWidget* control) const {
@@ -115,15 +115,14 @@ void TableZoom::place(QWidget* control) const {
   if (control->geometry() != shown) control->setGeometry(shown);
 }
 
-// At zoom 1 a font is exactly as designed.
-QFont TableZoom::scaled(const QFont& designed) const {
-  if (zoom_ == 1) return designed;
-  QFont font = designed;
-  if (designed.pixelSize() > 0)
-    font.setPixelSize(std::max(1, qRound(designed.pixelSize() * zoom_)));
+QFont scaled_font(const QFont& font, qreal zoom) {
+  if (zoom == 1) return font;
+  QFont scaled = font;
+  if (font.pixelSize() > 0)
+    scaled.setPixelSize(std::max(1, qRound(font.pixelSize() * zoom)));
   else
-    font.setPointSizeF(designed.pointSizeF() * zoom_);
-  return font;
+    scaled.setPointSizeF(font.pointSizeF() * zoom);
+  return scaled;
 }
 
 }  // namespace quillmoor

@@ -28,6 +28,9 @@ namespace quillmoor {
 // after it too. The zoom places the table's controls by it, and a picture
 // finds by it the device pixels it covers.
 QRect device_rect(QRect rect, qreal ratio);
+// A font scaled by the zoom: its pixel size rounded to a whole pixel, or its
+// point size as it comes. At zoom 1 it is exactly the font.
+QFont scaled_font(const QFont& font, qreal zoom);
 
 class TableZoom {
  public:
@@ -46,6 +49,8 @@ class TableZoom {
   // What the table draws now, in designed pixels of the client area: the
   // table is centred by it. Until one is given, by the designed client area.
   void set_drawn_extent(const QRect& designed);
+  // Where what the table draws lies in the client area.
+  QRect drawn_in_client() const { return to_client(centred_part()); }
   // True while fit() gives the controls their scaled fonts.
   bool rescaling() const { return rescaling_; }
 
@@ -69,11 +74,13 @@ class TableZoom {
  private:
   // A rectangle of the designed client area in the client's coordinates.
   QRect to_client(const QRect& designed) const;
+  // The part of the designed client area that is centred: what the table
+  // draws, or all of it while that is not known.
+  QRect centred_part() const { return extent_.isEmpty() ? QRect(QPoint(), designed_) : extent_; }
   QPoint origin_for(QSize client, qreal zoom) const;
   // Places every control anew; repaints them too when the zoom changed.
   void place_all(bool rescaled);
   void place(QWidget* control) const;
-  QFont scaled(const QFont& designed) const;
 
   QSize designed_;
   QRect extent_;

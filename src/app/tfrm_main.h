@@ -9,6 +9,7 @@
 #include "app/auto_size_label.h"
 #include "app/card_image.h"
 #include "app/dialogs.h"
+#include "app/dialogs_box.h"
 #include "app/table_accessibility_model.h"
 #include "app/table_focus.h"
 #include "app/table_zoom.h"
@@ -31,7 +32,7 @@ inline QRect rect_of(const TRect& r) {
   return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
-class TfrmMain : public QMainWindow, public GameDisplay {
+class TfrmMain : public QMainWindow, public GameDisplay, public BoxHost {
   Q_OBJECT
  public:
   // The window keeps references to both; they must outlive it.
@@ -50,6 +51,10 @@ class TfrmMain : public QMainWindow, public GameDisplay {
 
   // The table's zoom: 1 at the designed size.
   const TableZoom& zoom() const { return zoom_; }
+
+  // The window's message boxes are drawn at the table's zoom, over the table.
+  qreal box_zoom() const override { return zoom_.zoom(); }
+  QRect table_on_screen() const override;
 
   // The seam the game calls.
   void init_areas() override;

@@ -1,5 +1,6 @@
 // The window's size: the events that fit it to its screen and zoom the table
-// to its client area, and F11 for full screen.
+// to its client area, where the table lies on the screen, and F11 for full
+// screen.
 #include <QAction>
 #include <QResizeEvent>
 #include <QShowEvent>
@@ -19,6 +20,11 @@ void TfrmMain::create_full_screen_key() {
 // Leaving full screen returns to the state before it, maximised or not.
 void TfrmMain::toggle_full_screen() {
   setWindowState(windowState() ^ Qt::WindowFullScreen);
+}
+
+QRect TfrmMain::table_on_screen() const {
+  const QRect drawn = zoom_.drawn_in_client();
+  return {client_->mapToGlobal(drawn.topLeft()), drawn.size()};
 }
 
 void TfrmMain::showEvent(QShowEvent* event) {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QTest>
 
 #include "game/recording_display.h"
@@ -61,6 +62,20 @@ void WindowTest::load(const PositionSetup& written, bool cheat_mode) {
   ASSERT_EQ(window->game().consistency_error(), "");
   for (int seat = 1; seat <= kSeats; ++seat) window->update_play_screen(seat, 0);
   window->update_playmenu();
+}
+
+void WindowTest::zoom_to(qreal zoom, QSize band) {
+  const QSize table = device_rect({QPoint(), designed_client()}, zoom).size();
+  window->resize(table + band + QSize(0, window->menuBar()->height()));
+  QCoreApplication::processEvents();
+  ASSERT_EQ(window->centralWidget()->size(), table + band);
+  ASSERT_DOUBLE_EQ(window->zoom().zoom(), zoom);
+}
+
+void WindowTest::back_to_designed() {
+  window->resize(designed_client() + QSize(0, window->menuBar()->height()));
+  QCoreApplication::processEvents();
+  ASSERT_EQ(window->zoom().zoom(), 1);
 }
 
 int WindowTest::slot_of(int seat, std::string_view card_text) const {

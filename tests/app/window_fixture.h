@@ -50,6 +50,12 @@ class WindowTest : public ::testing::Test {
   // last Start Play, and redraws every seat.
   void load(const PositionSetup& written, bool cheat_mode = false);
 
+  // Makes the client area the table at that zoom plus the band of spare
+  // pixels; back to the designed size.
+  void zoom_to(qreal zoom, QSize band = QSize(0, 0));
+  void back_to_designed();
+  QSize designed_client() const { return window->zoom().designed_size(); }
+
   template <class T>
   T* control(const char* name) const {
     T* found = window->findChild<T*>(QLatin1String(name));

@@ -2,17 +2,15 @@
 // at its designed place and size times z, each edge rounded as device pixels
 // round, and what the screen draws is centred in the client area; fonts,
 // pictures, the raise of a picked card and the focus mark scale with it; the
-// menu bar does not. Back at the designed size everything is as
-// it was, and play is the same at every zoom.
+// menu bar does not. Message boxes scale too (large_screen_test.cpp). Back at the designed size
+// everything is as it was, and play is the same at every zoom.
 #include <malloc.h>
 
 #include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 #include <map>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -45,21 +43,6 @@ const ZoomCase kZooms[] = {{2, {0, 0}}, {2, {301, 0}}, {1.5, {0, 0}}, {1.5, {0, 
 class ZoomTest : public WindowTest {
  protected:
   QWidget* client() const { return window->centralWidget(); }
-  QSize designed_client() const { return window->zoom().designed_size(); }
-
-  // Makes the client area the zoomed table plus the band.
-  void zoom_to(qreal zoom, QSize band = QSize(0, 0)) {
-    const QSize table = device_rect({QPoint(), designed_client()}, zoom).size();
-    window->resize(table + band + QSize(0, window->menuBar()->height()));
-    QCoreApplication::processEvents();
-    ASSERT_EQ(client()->size(), table + band);
-    ASSERT_DOUBLE_EQ(window->zoom().zoom(), zoom);
-  }
-  void back_to_designed() {
-    window->resize(designed_client() + QSize(0, window->menuBar()->height()));
-    QCoreApplication::processEvents();
-    ASSERT_EQ(window->zoom().zoom(), 1);
-  }
 
   // Every control inside the client area, with its place at zoom 1.
   std::vector<Designed> designed_places() const {
@@ -190,33 +173,6 @@ TEST_F(ZoomTest, FontsOfLabelsAndButtonsScaleAndTheMenuBarDoesNot) {
   EXPECT_EQ(window->name_label(1)->font().pointSize(), 10);
   EXPECT_EQ(window->name_label(1)->height(), 16);
   EXPECT_EQ(control<QLabel>("lblTitle")->font().pixelSize(), 45);
-}
-
-// What a message box of the window shows of its size, read while it is open.
-struct BoxLook {
-  QFont font;
-  QSize size;
-  bool operator==(const BoxLook&) const = default;
-};
-
-BoxLook look_of_a_box(QWidget* parent) {
-  BoxLook look;
-  QTimer::singleShot(0, [&look] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr) << "no message box open";
-    look = {box->font(), box->size()};
-    box->button(QMessageBox::Ok)->click();
-  });
-  QtDialogs().show_message(parent, QStringLiteral("You cannot pass"), {});
-  return look;
-}
-
-TEST_F(ZoomTest, MessageBoxesKeepTheirNormalSize) {
-  start_game_opened_by(kHumanSeat);
-  const BoxLook at_one = look_of_a_box(window.get());
-  ASSERT_FALSE(at_one.size.isEmpty());
-  zoom_to(2);
-  EXPECT_EQ(look_of_a_box(window.get()), at_one);
 }
 
 TEST_F(ZoomTest, BackAtTheDesignedSizeEveryPictureAndPlaceIsTheOriginal) {
