@@ -71,14 +71,17 @@ void CardImage::paintEvent(QPaintEvent*) {
   painter.drawImage(QRectF(QPointF(0, 0), QSizeF(shown.size()) / devicePixelRatio()), shown);
 }
 
-// A click is a press and a release of the left button over the control.
+// A click is a press and a release of the left button over the control. The
+// release comes to the pressed control wherever it is; the cards of a hand
+// overlap, so it counts only where this card is the one on top.
 void CardImage::mousePressEvent(QMouseEvent* event) {
   pressed_ = event->button() == Qt::LeftButton;
 }
 
 void CardImage::mouseReleaseEvent(QMouseEvent* event) {
-  const bool click =
-      pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+  const QPoint at = event->position().toPoint();
+  const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(at) &&
+                     parentWidget()->childAt(mapToParent(at)) == this;
   pressed_ = false;
   if (click) emit clicked(tag_);
 }

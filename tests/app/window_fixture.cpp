@@ -114,9 +114,12 @@ int WindowTest::focused_slot() const {
   return 0;
 }
 
+QPoint WindowTest::card_band_point(int slot) const {
+  return card(kHumanSeat, slot)->geometry().topLeft() + QPoint(5, 40);
+}
+
 void WindowTest::click_card(int slot) const {
-  const CardImage* image = card(kHumanSeat, slot);
-  const QPoint in_band = image->geometry().topLeft() + QPoint(5, 40);
+  const QPoint in_band = card_band_point(slot);
   QWidget* target = window->centralWidget()->childAt(in_band);
   ASSERT_NE(target, nullptr);
   QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window->centralWidget(), in_band));

@@ -79,6 +79,9 @@ class WindowTest : public ::testing::Test {
   QWidget* focused() const { return window->focusWidget(); }
   // The slot of the human's card that has the focus, 0 if none has.
   int focused_slot() const;
+  // A point of the visible band of the human's card of that slot, in the
+  // client area's coordinates.
+  QPoint card_band_point(int slot) const;
   // Clicks the human's card of that slot where a person would: at a point of
   // its visible band, through whatever control lies on top there.
   void click_card(int slot) const;
