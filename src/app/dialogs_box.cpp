@@ -37,7 +37,12 @@ TableMessageBox::TableMessageBox(Icon icon, const QString& title, const QString&
     : QMessageBox(icon, title, text, buttons, parent),
       host_(dynamic_cast<const BoxHost*>(parent)),
       text_label_(findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))),
-      icon_label_(findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"))) {}
+      icon_label_(findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"))) {
+  if (host_ == nullptr) return;
+  QWidget* window = parent->window();
+  addActions(window->actions());
+  window->installEventFilter(this);
+}
 
 // Qt sizes the box anew whenever its layout asks (a font or a style that
 // changed); the scaled size is given back after it.
@@ -45,6 +50,27 @@ bool TableMessageBox::event(QEvent* event) {
   const bool handled = QMessageBox::event(event);
   if (event->type() == QEvent::LayoutRequest && zoom_ != 1 && isVisible()) fit_size();
   return handled;
+}
+
+// The window handles its own move or resize after its filters have seen it:
+// the box follows once the table is zoomed and placed anew.
+bool TableMessageBox::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowStateChange:
+      QMetaObject::invokeMethod(this, &TableMessageBox::follow_window, Qt::QueuedConnection);
+      break;
+    default:
+      break;
+  }
+  return QMessageBox::eventFilter(watched, event);
+}
+
+void TableMessageBox::follow_window() {
+  if (!isVisible()) return;
+  scale_to(host_->box_zoom());
+  centre_on_table();
 }
 
 // Qt has sized the box at its normal font by the time its own handler is

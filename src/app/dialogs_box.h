@@ -32,7 +32,10 @@ class BoxHost {
 // where it does at zoom 1 and its title has as much room. Its icons are asked
 // for at the scaled size, and drawn as large as the style has art for: a
 // picture enlarged would be soft beside the text. It opens centred on the
-// table. At zoom 1 it is the box Qt makes.
+// table and follows the window while open: moved, resized, maximised or full
+// screen, the box is zoomed and centred anew. The window's own keys (those
+// of the actions it holds itself, as F11 for full screen) work in the box
+// too. At zoom 1 it is the box Qt makes.
 class TableMessageBox : public QMessageBox {
   Q_OBJECT
  public:
@@ -41,6 +44,7 @@ class TableMessageBox : public QMessageBox {
 
  protected:
   bool event(QEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
@@ -69,6 +73,7 @@ class TableMessageBox : public QMessageBox {
   void scale_to(qreal zoom);
   void fit_size();
   void centre_on_table();
+  void follow_window();
 
   const BoxHost* host_;
   QLabel* text_label_;

@@ -87,5 +87,53 @@ TEST_F(LargeScreenTest, MessageBoxesScaleWithTheTableAndAreCentredOnIt) {
   }
 }
 
+// F11 works while a box is open, and the box follows its window: full
+// screen and back, maximised and restored, it is drawn at the new zoom and
+// centred on the table again.
+TEST_F(LargeScreenTest, AnOpenBoxTakesF11AndFollowsItsWindow) {
+  start_game_opened_by(kHumanSeat);
+  struct Seen {
+    std::string when;
+    qreal zoom;
+    qreal point_size;
+    QPoint off_centre;
+  };
+  std::vector<Seen> seen;
+  bool full_screen_in_box = false;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    ASSERT_NE(box, nullptr) << "no message box open";
+    auto note = [&](const char* when) {
+      QCoreApplication::processEvents();
+      seen.push_back({when, window->zoom().zoom(), box->font().pointSizeF(),
+                      box->frameGeometry().center() - window->table_on_screen().center()});
+    };
+    note("opened");
+    press(Qt::Key_F11);
+    full_screen_in_box = window->isFullScreen();
+    note("full screen");
+    press(Qt::Key_F11);
+    note("back from full screen");
+    window->showMaximized();
+    note("maximised");
+    window->showNormal();
+    note("restored");
+    box->buttons().front()->click();
+  });
+  QtDialogs().show_message(window.get(), QStringLiteral("You cannot pass"), {});
+  EXPECT_TRUE(full_screen_in_box);
+  EXPECT_FALSE(window->isFullScreen());
+  ASSERT_EQ(seen.size(), 5u);
+  const qreal normal_size = seen.front().point_size;
+  EXPECT_EQ(seen.front().zoom, 1);
+  for (const Seen& s : seen) {
+    EXPECT_DOUBLE_EQ(s.point_size, normal_size * s.zoom) << s.when;
+    EXPECT_LE(s.off_centre.manhattanLength(), 2)
+        << s.when << ": " << s.off_centre.x() << ", " << s.off_centre.y();
+  }
+  EXPECT_GT(seen[1].zoom, 3) << "full screen";
+  EXPECT_GT(seen[3].zoom, 3) << "maximised";
+}
+
 }  // namespace
 }  // namespace quillmoor::testing
