@@ -45,6 +45,7 @@ void TfrmMain::changeEvent(QEvent* event) {
 void TfrmMain::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   zoom_.fit(client_->size());
+  fitting_.resized();
 }
 
 }  // namespace quillmoor
