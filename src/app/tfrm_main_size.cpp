@@ -6,6 +6,7 @@
 #include <QShowEvent>
 
 #include "app/tfrm_main.h"
+#include "app/window_background.h"
 
 namespace quillmoor {
 
@@ -29,6 +30,7 @@ QRect TfrmMain::table_on_screen() const {
 
 void TfrmMain::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
+  give_background_to_window_system(*this);
   fitting_.shown();
 }
 
