@@ -1,15 +1,16 @@
 #!/usr/bin/env python3
-"""Writes the card glyphs and the application icon as PNG files.
+"""Writes the card glyphs and the application icon as PNG and SVG files.
 
 The glyphs are drawn here as pixel maps rather than rendered from a font, so
 they stay crisp at 16 x 12 and look the same on every machine. For screens
 with two or three device pixels to a window pixel the same marks are drawn a
 second time as strokes and filled shapes in window pixels, and rasterised at
 2x and 3x (the "@2x" and "@3x" files): a pixel map enlarged would show its
-steps. Every glyph file is one colour inside a two-level mask, as the 16 x 12
-ones are. Run it once after changing a drawing and commit the PNG files it
-writes; the program only reads the PNGs. Needs nothing beyond the Python
-standard library.
+steps. Every PNG glyph is one colour inside a two-level mask, as the 16 x 12
+ones are. The same strokes and shapes are written as SVG files too, which
+the program draws at every other size, for the device pixels of the mark's
+box. Run it once after changing a drawing and commit the files it writes.
+Needs nothing beyond the Python standard library.
 """
 
 import math
@@ -320,6 +321,38 @@ def rasterised(inked, colour, scale):
                 pixels[py][px] = colour
     return pixels
 
+def svg_number(value):
+    return f"{value:.4f}".rstrip("0").rstrip(".")
+
+
+def svg_points(points, left=0, top=0):
+    return " ".join(f"{svg_number(x + left)},{svg_number(y + top)}" for x, y in points)
+
+
+def svg_colour(colour):
+    return "#{:02x}{:02x}{:02x}".format(*colour[:3])
+
+
+def svg(body):
+    return (f'<svg xmlns="http://www.w3.org/2000/svg" width="{GLYPH_W}" height="{GLYPH_H}" '
+            f'viewBox="0 0 {GLYPH_W} {GLYPH_H}">\n{body}</svg>\n')
+
+
+def stroked_svg(strokes, colour, left, top):
+    """The strokes as the 2x and 3x art draws them: a pen STROKE wide with
+    round ends and joins, placed at (left, top)."""
+    lines = "".join(f'  <polyline points="{svg_points(s, left, top)}"/>\n' for s in strokes)
+    return svg(f'<g fill="none" stroke="{svg_colour(colour)}" stroke-width="{STROKE}" '
+               f'stroke-linecap="round" stroke-linejoin="round">\n{lines}</g>\n')
+
+
+def filled_svg(shape, colour):
+    parts = "".join(f'  <polygon points="{svg_points(p)}"/>\n' for p in shape["polygons"])
+    parts += "".join(f'  <circle cx="{svg_number(cx)}" cy="{svg_number(cy)}" r="{svg_number(r)}"/>\n'
+                     for cx, cy, r in shape["circles"])
+    return svg(f'<g fill="{svg_colour(colour)}" stroke="none">\n{parts}</g>\n')
+
+
 ICON_SIZES = [16, 24, 32, 48, 64, 128, 256]
 
 
@@ -399,12 +432,14 @@ def main():
             for scale in SCALES:
                 write_png(glyphs / f"{stem}@{scale}x.png",
                           rasterised(stroked(VALUE_STROKES[name], 1, 1), colour, scale))
+            (glyphs / f"{stem}.svg").write_text(stroked_svg(VALUE_STROKES[name], colour, 1, 1))
     for number, (name, colour, drawing) in enumerate(SUITS):
         stem = f"suit-{number}-{name}"
         write_png(glyphs / f"{stem}.png", glyph(drawing, colour, 2, 0))
         for scale in SCALES:
             write_png(glyphs / f"{stem}@{scale}x.png",
                       rasterised(filled(SUIT_SHAPES[name]), colour, scale))
+        (glyphs / f"{stem}.svg").write_text(filled_svg(SUIT_SHAPES[name], colour))
     icons = here / "icons"
     icons.mkdir(exist_ok=True)
     for size in ICON_SIZES:

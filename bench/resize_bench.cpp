@@ -1,7 +1,7 @@
-// What one step of resizing the window costs at zoom 3: the table laid out
-// again, its fonts and pictures scaled, and the whole window painted, as a
-// drag of the window's edge does at every new size. Runs on Qt's offscreen
-// platform unless another is chosen.
+// What one step of resizing the window costs at zoom 3 and on a screen of
+// 2560 x 1600: the table laid out again, its fonts and pictures scaled, and
+// the whole window painted, as a drag of the window's edge does at every new
+// size. Runs on Qt's offscreen platform unless another is chosen.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -39,6 +39,29 @@ void BM_ResizeStepAtZoomThree(benchmark::State& state) {
   if (window.zoom().zoom() < 3) state.SkipWithError("the table is not at zoom 3");
 }
 BENCHMARK(BM_ResizeStepAtZoomThree)->Unit(benchmark::kMillisecond);
+
+// The window of a game in play, 2560 x 1600 pixels and a pixel less in each
+// direction at every step, down to 2541 x 1581 and back: every step is a new
+// zoom, about 3.45, so new sizes of every card, label and font.
+void BM_ResizeStepAt2560x1600(benchmark::State& state) {
+  SeededRandom random(1);
+  QtDialogs dialogs;
+  TfrmMain window(random, dialogs);
+  window.show();
+  window.findChild<QPushButton*>(QStringLiteral("butStartPlay"))->click();
+  QCoreApplication::processEvents();
+  QSize asked;
+  int step = 0;
+  for (auto _ : state) {
+    asked = QSize(2560, 1600) - QSize(step, step);
+    window.resize(asked);
+    QCoreApplication::processEvents();
+    window.repaint();
+    step = (step + 1) % 20;
+  }
+  if (window.size() != asked) state.SkipWithError("the window did not take the size asked for");
+}
+BENCHMARK(BM_ResizeStepAt2560x1600)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

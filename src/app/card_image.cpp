@@ -8,8 +8,11 @@
 
 namespace quillmoor {
 
+// The control paints every pixel it covers, so Qt paints nothing beneath it:
+// neither the table's background nor the parts of the cards it lies over.
 CardImage::CardImage(int tag, const TableZoom& zoom, QWidget* parent)
     : QWidget(parent), tag_(tag), zoom_(zoom) {
+  setAttribute(Qt::WA_OpaquePaintEvent);
   static const bool accessible = [] {
     QAccessible::installFactory(&CardImageAccessible::factory);
     return true;
@@ -63,22 +66,28 @@ void CardImage::add_marks(const TCard& card) {
 }
 
 // The picture is drawn over as many device pixels as it has, so it is copied
-// pixel for pixel at every zoom.
+// pixel for pixel at every zoom. A control with no picture shows the table's
+// background.
 void CardImage::paintEvent(QPaintEvent*) {
   const QImage& shown = picture();
-  if (shown.isNull()) return;
   QPainter painter(this);
-  painter.drawImage(QRectF(QPointF(0, 0), QSizeF(shown.size()) / devicePixelRatio()), shown);
+  if (shown.isNull())
+    painter.fillRect(rect(), palette().window());
+  else
+    painter.drawImage(QRectF(QPointF(0, 0), QSizeF(shown.size()) / devicePixelRatio()), shown);
 }
 
-// A click is a press and a release of the left button over the control.
+// A click is a press and a release of the left button over the control. The
+// release comes to the pressed control wherever it is; the cards of a hand
+// overlap, so it counts only where this card is the one on top.
 void CardImage::mousePressEvent(QMouseEvent* event) {
   pressed_ = event->button() == Qt::LeftButton;
 }
 
 void CardImage::mouseReleaseEvent(QMouseEvent* event) {
-  const bool click =
-      pressed_ && event->button() == Qt::LeftButton && rect().contains(event->position().toPoint());
+  const QPoint at = event->position().toPoint();
+  const bool click = pressed_ && event->button() == Qt::LeftButton && rect().contains(at) &&
+                     parentWidget()->childAt(mapToParent(at)) == this;
   pressed_ = false;
   if (click) emit clicked(tag_);
 }

@@ -35,6 +35,40 @@ void paint_device_pixels(QImage& image, Painting paint) {
   image.setDevicePixelRatio(ratio);
 }
 
+// A fill with its outline and no marks, as every card back and every blank
+// of one size is drawn.
+QImage render_plain(const QColor& fill, qreal ratio, QSize device_size) {
+  QImage rendered(device_size, QImage::Format_RGB32);
+  rendered.fill(fill);
+  rendered.setDevicePixelRatio(ratio);
+  const QRect all(QPoint(0, 0), rendered.size());
+  paint_device_pixels(rendered, [&](QPainter& painter, qreal r) {
+    fill_frame(painter, all, outline_width(r), Qt::black);
+  });
+  return rendered;
+}
+
+// The 39 backs of a table come in a few device sizes, as their edges round,
+// so the plain pictures last rendered are kept and shared between cards: a
+// new zoom renders each size once. Drawing on a shared picture copies it.
+QImage shared_plain(const QColor& fill, qreal ratio, QSize device_size) {
+  struct Plain {
+    QRgb fill;
+    qreal ratio;
+    QImage picture;
+  };
+  constexpr std::size_t kKept = 8;
+  static std::array<Plain, kKept> kept;
+  static std::size_t next = 0;
+  for (const Plain& p : kept)
+    if (p.fill == fill.rgb() && p.ratio == ratio && p.picture.size() == device_size)
+      return p.picture;
+  Plain& fresh = kept[next];
+  next = (next + 1) % kKept;
+  fresh = {fill.rgb(), ratio, render_plain(fill, ratio, device_size)};
+  return fresh.picture;
+}
+
 }  // namespace
 
 int value_glyph_index(const TCard& card) {
@@ -71,13 +105,8 @@ QImage render_picture(const CardPicture& picture, qreal ratio) {
 
 QImage render_picture(const CardPicture& picture, qreal ratio, QSize device_size) {
   if (picture.size.isEmpty() || device_size.isEmpty()) return {};
-  QImage rendered(device_size, QImage::Format_RGB32);
-  rendered.fill(picture.fill);
-  rendered.setDevicePixelRatio(ratio);
-  const QRect all(QPoint(0, 0), rendered.size());
-  paint_device_pixels(rendered, [&](QPainter& painter, qreal r) {
-    fill_frame(painter, all, outline_width(r), Qt::black);
-  });
+  if (picture.marks.isEmpty()) return shared_plain(picture.fill, ratio, device_size);
+  QImage rendered = render_plain(picture.fill, ratio, device_size);
   for (const TCard& card : picture.marks) draw_marks(rendered, card);
   return rendered;
 }

@@ -46,7 +46,8 @@ void add_marks(CardPicture& picture, const TCard& card);
 // device pixels, or the device size given; the outline the whole number of
 // device pixels nearest to one designed pixel along the edges of that size;
 // the marks in their boxes rounded to device pixels. At a ratio of 1 it is the
-// picture drawn in designed pixels.
+// picture drawn in designed pixels. A picture without marks (a back, a blank)
+// of a fill, ratio and device size rendered lately is that one, shared.
 QImage render_picture(const CardPicture& picture, qreal ratio);
 QImage render_picture(const CardPicture& picture, qreal ratio, QSize device_size);
 // Draws the card's marks onto a rendered picture, at its ratio.

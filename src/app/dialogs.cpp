@@ -5,6 +5,8 @@
 #include <QGuiApplication>
 #include <QMessageBox>
 
+#include "app/dialogs_box.h"
+
 namespace quillmoor {
 
 namespace {
@@ -20,16 +22,16 @@ QString displayed(const QString& text) {
 }  // namespace
 
 void QtDialogs::show_message(QWidget* parent, const QString& text, const QString& reason) {
-  QMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(), displayed(text),
-                  QMessageBox::Ok, parent);
+  TableMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
+                      displayed(text), QMessageBox::Ok, parent);
   share_button_icons(box);
   box.setAccessibleDescription(reason);
   box.exec();
 }
 
 bool QtDialogs::ask_yes_no(QWidget* parent, const QString& text) {
-  QMessageBox box(QMessageBox::Information, QStringLiteral("Information"), displayed(text),
-                  QMessageBox::Yes | QMessageBox::No, parent);
+  TableMessageBox box(QMessageBox::Information, QStringLiteral("Information"), displayed(text),
+                      QMessageBox::Yes | QMessageBox::No, parent);
   share_button_icons(box);
   return box.exec() == QMessageBox::Yes;
 }

@@ -23,7 +23,8 @@ class Dialogs {
   virtual void put_on_clipboard(const QString& text) = 0;
 };
 
-// The real thing: QMessageBox and the system clipboard.
+// The real thing: QMessageBox and the system clipboard. A parent that is a
+// BoxHost (dialogs_box.h) has its boxes drawn at its table's zoom.
 class QtDialogs : public Dialogs {
  public:
   void show_message(QWidget* parent, const QString& text, const QString& reason) override;

@@ -1,6 +1,7 @@
 #include "app/glyph_list.h"
 
 #include <QDir>
+#include <QSvgRenderer>
 #include <stdexcept>
 
 namespace quillmoor {
@@ -20,22 +21,46 @@ QImage load_art(const QString& path, int scale) {
   return art.convertToFormat(QImage::Format_ARGB32_Premultiplied);
 }
 
+std::unique_ptr<QSvgRenderer> load_vector_art(const QString& path) {
+  const QString file = path.chopped(4) + QStringLiteral(".svg");
+  auto vector = std::make_unique<QSvgRenderer>(file);
+  if (!vector->isValid() || vector->defaultSize() != kGlyphSize)
+    throw std::runtime_error("glyph vector art missing or not " + std::to_string(kGlyphWidth) +
+                             " x " + std::to_string(kGlyphHeight) + ": " + file.toStdString());
+  return vector;
+}
+
 }  // namespace
 
 GlyphList::GlyphList(const QStringList& paths) {
   for (const QString& path : paths) {
-    std::array<QImage, kArtScales> art;
+    Glyph glyph;
     for (int scale = 1; scale <= kArtScales; ++scale)
-      art[static_cast<std::size_t>(scale - 1)] = load_art(path, scale);
-    art_.append(art);
+      glyph.art[static_cast<std::size_t>(scale - 1)] = load_art(path, scale);
+    glyph.vector = load_vector_art(path);
+    glyphs_.push_back(std::move(glyph));
   }
 }
 
-QImage GlyphList::glyph_for(int index, QSize box) const {
-  const std::array<QImage, kArtScales>& art = art_.at(index);
-  for (const QImage& drawn : art)
-    if (drawn.size() == box) return drawn;
-  return art.back().scaled(box, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+GlyphList::~GlyphList() = default;
+
+QImage GlyphList::vector_art(int index, QSize box) const {
+  QImage drawn(box, QImage::Format_ARGB32_Premultiplied);
+  drawn.fill(Qt::transparent);
+  {
+    QPainter painter(&drawn);
+    painter.setRenderHint(QPainter::Antialiasing);
+    glyphs_.at(static_cast<std::size_t>(index)).vector->render(&painter, QRectF(drawn.rect()));
+  }
+  return drawn;
+}
+
+const QImage& GlyphList::glyph_for(int index, QSize box) const {
+  const Glyph& glyph = glyphs_.at(static_cast<std::size_t>(index));
+  for (const QImage& art : glyph.art)
+    if (art.size() == box) return art;
+  if (glyph.drawn.size() != box) glyph.drawn = vector_art(index, box);
+  return glyph.drawn;
 }
 
 void GlyphList::draw(QPainter& painter, const QRect& box, int index) const {

@@ -13,12 +13,12 @@ QRect device_rect(QRect rect, qreal ratio) {
 }
 
 bool TableZoom::fit(QSize client) {
+  client_ = client;
   qreal zoom = 1;
   if (!designed_.isEmpty() && !client.isEmpty())
     zoom = std::min(qreal(client.width()) / designed_.width(),
                     qreal(client.height()) / designed_.height());
-  const QSize shown = device_rect({QPoint(), designed_}, zoom).size();
-  const QPoint origin((client.width() - shown.width()) / 2, (client.height() - shown.height()) / 2);
+  const QPoint origin = origin_for(client, zoom);
   if (zoom == zoom_ && origin == origin_) return false;
   const bool rescaled = zoom != zoom_;
   zoom_ = zoom;
@@ -26,16 +26,38 @@ bool TableZoom::fit(QSize client) {
   if (rescaled) {
     rescaling_ = true;
     for (auto it = fonts_.cbegin(); it != fonts_.cend(); ++it)
-      it.key()->setFont(scaled(it.value()));
+      it.key()->setFont(scaled_font(it.value(), zoom_));
     rescaling_ = false;
   }
-  // A control that draws at the zoom (a card's picture, the focus mark)
-  // repaints even where its edges round as they did.
+  place_all(rescaled);
+  return true;
+}
+
+void TableZoom::set_drawn_extent(const QRect& designed) {
+  if (designed == extent_) return;
+  extent_ = designed;
+  const QPoint origin = origin_for(client_, zoom_);
+  if (origin == origin_) return;
+  origin_ = origin;
+  place_all(false);
+}
+
+// Whatever the extent, a client area of the designed size shows the table
+// exactly as designed.
+QPoint TableZoom::origin_for(QSize client, qreal zoom) const {
+  if (client == designed_) return {};
+  const QRect centred = device_rect(extent_.isEmpty() ? QRect(QPoint(), designed_) : extent_, zoom);
+  return QPoint((client.width() - centred.width()) / 2 - centred.left(),
+                (client.height() - centred.height()) / 2 - centred.top());
+}
+
+// A control that draws at the zoom (a card's picture, the focus mark)
+// repaints even where its edges round as they did.
+void TableZoom::place_all(bool rescaled) {
   for (auto it = geometry_.cbegin(); it != geometry_.cend(); ++it) {
     place(it.key());
     if (rescaled) it.key()->update();
   }
-  return true;
 }
 
 void TableZoom::set_geometry(QWidget* control, const QRect& designed) {
@@ -57,7 +79,7 @@ QRect TableZoom::geometry(const QWidget* control) const {
 
 void TableZoom::set_font(QWidget* control, const QFont& designed) {
   fonts_.insert(control, designed);
-  control->setFont(scaled(designed));
+  control->setFont(scaled_font(designed, zoom_));
 }
 
 QFont TableZoom::font(const QWidget* control) const {
@@ -93,15 +115,14 @@ void TableZoom::place(QWidget* control) const {
   if (control->geometry() != shown) control->setGeometry(shown);
 }
 
-// At zoom 1 a font is exactly as designed.
-QFont TableZoom::scaled(const QFont& designed) const {
-  if (zoom_ == 1) return designed;
-  QFont font = designed;
-  if (designed.pixelSize() > 0)
-    font.setPixelSize(std::max(1, qRound(designed.pixelSize() * zoom_)));
+QFont scaled_font(const QFont& font, qreal zoom) {
+  if (zoom == 1) return font;
+  QFont scaled = font;
+  if (font.pixelSize() > 0)
+    scaled.setPixelSize(std::max(1, qRound(font.pixelSize() * zoom)));
   else
-    font.setPointSizeF(designed.pointSizeF() * zoom_);
-  return font;
+    scaled.setPointSizeF(font.pointSizeF() * zoom);
+  return scaled;
 }
 
 }  // namespace quillmoor

@@ -6,9 +6,11 @@
 // on to device pixels. When the client area is larger (or, on a screen too
 // small for it, smaller) than designed, the table is shown at zoom z =
 // min(client width / designed width, client height / designed height),
-// centred, every control's edges scaled by z and each rounded to a whole
-// pixel on its own, as device pixels round at a device pixel ratio, and the
-// fonts scaled by z.
+// every control's edges scaled by z and each rounded to a whole pixel on its
+// own, as device pixels round at a device pixel ratio, and the fonts scaled
+// by z. In a client area of the designed size the table lies at its designed
+// place; in any other it is centred by what it draws, whose margins in the
+// designed window are uneven.
 #pragma once
 
 #include <QFont>
@@ -26,6 +28,9 @@ namespace quillmoor {
 // after it too. The zoom places the table's controls by it, and a picture
 // finds by it the device pixels it covers.
 QRect device_rect(QRect rect, qreal ratio);
+// A font scaled by the zoom: its pixel size rounded to a whole pixel, or its
+// point size as it comes. At zoom 1 it is exactly the font.
+QFont scaled_font(const QFont& font, qreal zoom);
 
 class TableZoom {
  public:
@@ -41,6 +46,11 @@ class TableZoom {
   // when either changed, and then every control has been placed anew, and
   // repainted when the zoom changed.
   bool fit(QSize client);
+  // What the table draws now, in designed pixels of the client area: the
+  // table is centred by it. Until one is given, by the designed client area.
+  void set_drawn_extent(const QRect& designed);
+  // Where what the table draws lies in the client area.
+  QRect drawn_in_client() const { return to_client(centred_part()); }
   // True while fit() gives the controls their scaled fonts.
   bool rescaling() const { return rescaling_; }
 
@@ -51,6 +61,8 @@ class TableZoom {
   void move(QWidget* control, QPoint designed);
   void resize(QWidget* control, QSize designed);
   QRect geometry(const QWidget* control) const;
+  // A control's place in designed pixels of the client area.
+  QRect designed_in_client(const QWidget* control) const;
 
   // A font in designed size for a control and all that inherit from it;
   // the control gets it scaled by the zoom.
@@ -62,11 +74,17 @@ class TableZoom {
  private:
   // A rectangle of the designed client area in the client's coordinates.
   QRect to_client(const QRect& designed) const;
-  QRect designed_in_client(const QWidget* control) const;
+  // The part of the designed client area that is centred: what the table
+  // draws, or all of it while that is not known.
+  QRect centred_part() const { return extent_.isEmpty() ? QRect(QPoint(), designed_) : extent_; }
+  QPoint origin_for(QSize client, qreal zoom) const;
+  // Places every control anew; repaints them too when the zoom changed.
+  void place_all(bool rescaled);
   void place(QWidget* control) const;
-  QFont scaled(const QFont& designed) const;
 
   QSize designed_;
+  QRect extent_;
+  QSize client_;
   qreal zoom_ = 1;
   // Where the designed client area's top-left corner lies in the client.
   QPoint origin_;

@@ -190,6 +190,7 @@ void TfrmMain::FormCreate() {
     name_labels_[seat]->set_caption(
         QString::fromLatin1(texts::kPlayer.data(), texts::kPlayer.size()) +
         QLatin1Char(seat_digit(seat)));
+  title_extent_ = title_extent();
   update_menus();
   for (QWidget* keys : std::initializer_list<QWidget*>{this, butHelp_, butHOF_, butStartPlay_,
                                                        butPlay_, butPass_, butCont_})
@@ -197,6 +198,15 @@ void TfrmMain::FormCreate() {
   qApp->installEventFilter(new KeyRepeatFilter(this));
   butStartPlay_->setFocus(Qt::OtherFocusReason);
   focus_->show_focus_frame();
+}
+
+// The title screen draws its labels and the main menu's buttons.
+QRect TfrmMain::title_extent() const {
+  QRect drawn;
+  for (const QFrame* panel : {pnlTitle_, grpMainMenu_})
+    for (const QWidget* control : panel->findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+      drawn |= zoom_.designed_in_client(control);
+  return drawn;
 }
 
 void TfrmMain::update_menus() {
@@ -209,10 +219,12 @@ void TfrmMain::update_panels() {
     grpMainMenu_->show();
     grpPlayMenu_->hide();
     pnlTitle_->show();
+    zoom_.set_drawn_extent(title_extent_);
   } else {
     pnlTitle_->hide();
     grpMainMenu_->hide();
     grpPlayMenu_->show();
+    if (table_extent_.isValid()) zoom_.set_drawn_extent(table_extent_);
   }
 }
 

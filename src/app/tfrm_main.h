@@ -9,6 +9,7 @@
 #include "app/auto_size_label.h"
 #include "app/card_image.h"
 #include "app/dialogs.h"
+#include "app/dialogs_box.h"
 #include "app/table_accessibility_model.h"
 #include "app/table_focus.h"
 #include "app/table_zoom.h"
@@ -27,7 +28,11 @@ namespace quillmoor {
 
 inline constexpr int kCardImages = kSeats * kSlots;
 
-class TfrmMain : public QMainWindow, public GameDisplay {
+inline QRect rect_of(const TRect& r) {
+  return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
+}
+
+class TfrmMain : public QMainWindow, public GameDisplay, public BoxHost {
   Q_OBJECT
  public:
   // The window keeps references to both; they must outlive it.
@@ -46,6 +51,10 @@ class TfrmMain : public QMainWindow, public GameDisplay {
 
   // The table's zoom: 1 at the designed size.
   const TableZoom& zoom() const { return zoom_; }
+
+  // The window's message boxes are drawn at the table's zoom, over the table.
+  qreal box_zoom() const override { return zoom_.zoom(); }
+  QRect table_on_screen() const override;
 
   // The seam the game calls.
   void init_areas() override;
@@ -90,6 +99,8 @@ class TfrmMain : public QMainWindow, public GameDisplay {
   void FormCreate();
   void make_control_arrays();
   void update_panels();
+  QRect title_extent() const;
+  QRect table_extent() const;
   void create_full_screen_key();
   void draw_centre();
   void mark_to_move(QLabel* name_label, bool to_move);
@@ -131,6 +142,10 @@ class TfrmMain : public QMainWindow, public GameDisplay {
   QPushButton* butCont_ = nullptr;
   QAction* mnuOptionsCheat_ = nullptr;
   bool command_running_ = false;
+  // What each screen draws, in designed pixels of the client area; the table's
+  // is known once it is laid out.
+  QRect title_extent_;
+  QRect table_extent_;
   std::unique_ptr<TableFocus> focus_;
   TableAccessibilityModel* accessibility_ = nullptr;
 

@@ -10,14 +10,6 @@
 
 namespace quillmoor {
 
-namespace {
-
-QRect rect_of(const TRect& r) {
-  return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
-}
-
-}  // namespace
-
 // The seat to move is set in bold type and described so to a screen reader.
 void TfrmMain::mark_to_move(QLabel* name_label, bool to_move) {
   QFont font = zoom_.font(name_label);

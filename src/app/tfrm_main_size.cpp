@@ -1,10 +1,12 @@
 // The window's size: the events that fit it to its screen and zoom the table
-// to its client area, and F11 for full screen.
+// to its client area, where the table lies on the screen, and F11 for full
+// screen.
 #include <QAction>
 #include <QResizeEvent>
 #include <QShowEvent>
 
 #include "app/tfrm_main.h"
+#include "app/window_background.h"
 
 namespace quillmoor {
 
@@ -21,8 +23,14 @@ void TfrmMain::toggle_full_screen() {
   setWindowState(windowState() ^ Qt::WindowFullScreen);
 }
 
+QRect TfrmMain::table_on_screen() const {
+  const QRect drawn = zoom_.drawn_in_client();
+  return {client_->mapToGlobal(drawn.topLeft()), drawn.size()};
+}
+
 void TfrmMain::showEvent(QShowEvent* event) {
   QMainWindow::showEvent(event);
+  give_background_to_window_system(*this);
   fitting_.shown();
 }
 
@@ -39,6 +47,7 @@ void TfrmMain::changeEvent(QEvent* event) {
 void TfrmMain::resizeEvent(QResizeEvent* event) {
   QMainWindow::resizeEvent(event);
   zoom_.fit(client_->size());
+  fitting_.resized();
 }
 
 }  // namespace quillmoor

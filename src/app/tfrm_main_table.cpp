@@ -1,5 +1,7 @@
 // The controls of the table, created at run time, and their places.
+#include <QFontMetrics>
 #include <QFrame>
+#include <QPushButton>
 
 #include "app/tfrm_main.h"
 #include "game/table_geometry.h"
@@ -125,6 +127,38 @@ void TfrmMain::init_areas() {
   const QRect line1(table.left, table.top - i1 - kMargin, seat2.right - seat2.left, i1);
   zoom_.set_geometry(info_labels_[1], line1);
   zoom_.set_geometry(info_labels_[2], {line1.x(), line1.y() - i2 - kMargin, line1.width(), i2});
+  table_extent_ = table_extent();
+  zoom_.set_drawn_extent(table_extent_);
+}
+
+// The table draws the seats' strips, the centre, the play buttons, the two
+// status lines and the seats' names. A computer seat's cards never rise, so
+// its strip is a hand long and a card wide from its area's corner; the
+// human's takes in the room its picked cards rise into. A name's label is
+// wider than the caption it draws from its left edge: the caption counts, in
+// bold, the widest it is drawn, so the table stays put as the turn moves on.
+QRect TfrmMain::table_extent() const {
+  const GameState& s = game_.state();
+  QRect drawn = rect_of(s.table_area);
+  for (int seat = 1; seat <= kSeats; ++seat) {
+    const TPlayer& player = s.players[seat];
+    QRect strip = rect_of(player.area);
+    if (!player.is_human)
+      strip.setSize(player.horizontal ? QSize(kStripLength, kCardLength)
+                                      : QSize(kCardLength, kStripLength));
+    drawn |= strip;
+  }
+  for (const QPushButton* button : {butPlay_, butPass_, butCont_})
+    drawn |= zoom_.designed_in_client(button);
+  for (int line = 1; line <= 2; ++line) drawn |= zoom_.geometry(info_labels_[line]);
+  for (const AutoSizeLabel* name : name_labels_) {
+    QFont bold = zoom_.font(name);
+    bold.setBold(true);
+    QRect caption = zoom_.geometry(name);
+    caption.setWidth(QFontMetrics(bold).horizontalAdvance(name->text()));
+    drawn |= caption;
+  }
+  return drawn;
 }
 
 // One image for each card of the set on the table, a step apart; the rest are

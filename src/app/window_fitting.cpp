@@ -44,6 +44,10 @@ void WindowFitting::frame_may_have_changed() {
   if (window_.isVisible()) fit();
 }
 
+void WindowFitting::resized() {
+  place_frame();
+}
+
 // The designed outer size, or on a screen too small for it the largest zoom
 // below 1 at which the whole frame and table fit; that is the least size. The
 // frame is placed at the designed place, or moved just enough to lie within
@@ -76,13 +80,28 @@ void WindowFitting::fit() {
   if (fitted_size_.isValid() && fitted_size_ != least && !holds(earlier_fits_, fitted_size_))
     earlier_fits_.push_back(fitted_size_);
   fitted_size_ = least;
-  // The client area's place, from the same margins the size was fitted to.
-  // The widget asks nothing of the platform when it believes it is there
-  // already, so a size handed back is asked for again on the window itself.
-  const QRect place(outer_place + QPoint(margins.left(), margins.top()), least);
-  window_.setGeometry(place);
-  if (window->geometry() != place) window->setGeometry(place);
+  // The widget asks nothing of the platform when it believes it has that
+  // size already, so a size handed back is asked for again on the window
+  // itself.
+  window_.resize(least);
+  if (window->size() != least) window->resize(least);
+  frame_place_ = outer_place;
+  place_frame();
   zoom_.fit(window_.centralWidget()->size());
+}
+
+// The platform asks for the frame's place together with the window's size as
+// it knows it, so the frame is placed only once the window has the size it
+// was fitted to; a window manager that applies the size later brings a
+// resize. The widget takes the place the platform gives the window at once,
+// else a window being shown would hand the platform the widget's own place
+// after it.
+void WindowFitting::place_frame() {
+  QWindow* window = window_.windowHandle();
+  if (!frame_place_ || window == nullptr || window->size() != fitted_size_) return;
+  window->setFramePosition(*frame_place_);
+  frame_place_.reset();
+  window_.setGeometry(window->geometry());
 }
 
 }  // namespace quillmoor

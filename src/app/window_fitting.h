@@ -11,12 +11,17 @@
 // full-screen frame, is left alone, and a place the user gives it stays as
 // long as the frame does. A busy manager can also apply an earlier request
 // after a later one; a size fitted before is asked for again while the frame
-// is watched.
+// is watched. The frame is placed by its own corner, once the window has its
+// fitted size: the client area's place would be the frame's place plus the
+// margins rounded to window pixels, one device pixel off at a scale factor
+// the margins do not divide.
 #pragma once
 
 #include <QMargins>
+#include <QPoint>
 #include <QSize>
 #include <QTimer>
+#include <optional>
 #include <vector>
 
 class QMainWindow;
@@ -39,15 +44,20 @@ class WindowFitting {
   // The window has moved or its activation has changed, either of which can
   // come with a new frame.
   void frame_may_have_changed();
+  // The window has a new size.
+  void resized();
 
  private:
   void fit();
+  void place_frame();
 
   QMainWindow& window_;
   TableZoom& zoom_;
   // The frame margins and the size the window was last fitted to; none yet.
   QMargins fitted_margins_{-1, -1, -1, -1};
   QSize fitted_size_;
+  // Where the frame is to go once the window has its fitted size.
+  std::optional<QPoint> frame_place_;
   // Every size fitted before the last: while the manager frames the window it
   // can hand one of them back after a later request.
   std::vector<QSize> earlier_fits_;

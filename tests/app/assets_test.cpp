@@ -101,6 +101,45 @@ TEST_F(GlyphTest, ArtAtTwoAndThreeRedrawsTheSameMarkInTheSamePlace) {
     }
 }
 
+// The glyph's one colour: that of its art's first opaque pixel.
+QRgb colour_of(const QImage& art) {
+  for (int y = 0; y < art.height(); ++y)
+    for (int x = 0; x < art.width(); ++x)
+      if (qAlpha(art.pixel(x, y)) == 255) return art.pixel(x, y);
+  return 0;
+}
+
+// The vector art is the drawing the 2x and 3x art is made from: drawn for
+// their boxes, it is the glyph's one colour throughout, and the pixels it
+// covers at least half of overlap the glyph's own art far more than any other
+// mark's of its colour (they differ at the edges, where the art counts four
+// by four samples of a pixel).
+TEST_F(GlyphTest, VectorArtDrawsTheMarksOfTheArtAtTwoAndThree) {
+  for (const GlyphList* list : {&value_glyphs(), &suit_glyphs()})
+    for (int scale = 2; scale <= 3; ++scale)
+      for (int i = 0; i < list->count(); ++i) {
+        const QImage& art = list->art(i, scale);
+        const QRgb colour = colour_of(art);
+        const QImage vector = list->vector_art(i, art.size());
+        QImage half_covered(art.size(), QImage::Format_ARGB32);
+        half_covered.fill(Qt::transparent);
+        for (int y = 0; y < art.height(); ++y)
+          for (int x = 0; x < art.width(); ++x) {
+            const QColor p = vector.pixelColor(x, y);
+            if (p.alpha() == 0) continue;
+            ASSERT_EQ(p.rgb(), QColor(colour).rgb())
+                << i << " at " << scale << " " << x << "," << y;
+            if (p.alpha() >= 128) half_covered.setPixel(x, y, colour);
+          }
+        const double own = overlap(half_covered, art);
+        EXPECT_GT(own, 0.8) << i << " at " << scale;
+        for (int j = 0; j < list->count(); ++j) {
+          if (j == i || colour_of(list->art(j, scale)) != colour) continue;
+          EXPECT_LT(overlap(half_covered, list->art(j, scale)), own - 0.1) << i << " like " << j;
+        }
+      }
+}
+
 // No two value marks of one colour, nor two suit marks, look alike.
 TEST_F(GlyphTest, GlyphsAreDistinct) {
   for (int a = 0; a < 26; ++a)

@@ -1,6 +1,9 @@
 // Card pictures rendered for screens with more than one device pixel to a
 // window pixel: their size, a crisp outline one window pixel wide, the marks
-// drawn from the art of the screen's ratio, and ratios between whole numbers.
+// drawn from the art of the screen's ratio, and at other ratios from the
+// marks' vector art.
+#include <QPainter>
+
 #include "app/card_pictures.h"
 #include "app/glyph_list.h"
 #include "app/table_zoom.h"
@@ -98,9 +101,9 @@ TEST_F(DevicePixelPicturesTest, MarksAtTwoAreNotTheOneTimesMarksEnlarged) {
   }
 }
 
-// Between whole ratios the art is scaled smoothly: each mark pixel is white,
-// the mark's colour or a mix of the two, and the mark covers about as much of
-// its box as the art does.
+// Between whole ratios each mark pixel shows how much of it the mark covers:
+// it is white, the mark's colour or a mix of the two, and the mark covers
+// about as much of its box as the art does.
 TEST_F(DevicePixelPicturesTest, MarksBetweenWholeRatiosKeepTheirColourAndTheirInk) {
   for (qreal ratio : {1.25, 1.5, 1.75})
     for (const TCard& c : whole_deck()) {
@@ -134,31 +137,53 @@ TEST_F(DevicePixelPicturesTest, MarksBetweenWholeRatiosKeepTheirColourAndTheirIn
     }
 }
 
-// At 1.5 a device pixel is two by two pixels of the 3x art: it shows how much
-// of them the mark covers, rather than copying one of them.
-TEST_F(DevicePixelPicturesTest, MarksAtOneAndAHalfShowTheCoverageOfTheFinestArt) {
-  for (const TCard& c : whole_deck()) {
-    const QImage face = render_picture(face_picture(kUprightCard, c), 1.5);
-    const std::pair<QPoint, const QImage*> marks[] = {
-        {{3, 5}, &value_glyphs().art(value_glyph_index(c), 3)},
-        {{3, 23}, &suit_glyphs().art(suit_glyph_index(c), 3)},
-    };
-    for (const auto& [at, art] : marks) {
-      int blended = 0;
-      for (int y = 0; y < 18; ++y)
-        for (int x = 0; x < 24; ++x) {
-          int covered = 0;
-          for (int dy = 0; dy < 2; ++dy)
-            for (int dx = 0; dx < 2; ++dx)
-              covered += art->pixelColor(2 * x + dx, 2 * y + dy).alpha();
-          const int whiteness = 255 - covered / 4;
-          const QColor p = face.pixelColor(at.x() + x, at.y() + y);
-          ASSERT_NEAR(p.green(), whiteness, 8) << name_of(c, 1.5) << " at " << x << "," << y;
-          blended += covered > 0 && covered < 4 * 255;
-        }
-      EXPECT_GT(blended, 0) << name_of(c, 1.5);
+// How many pixels of a mark's box are neither the card's white nor the
+// mark's full colour: the mark's soft edge.
+struct Mark {
+  QRect box;  // in device pixels of the picture
+  const GlyphList* list;
+  int index;
+};
+
+// A mark is black or red, so its green tells how much of a pixel it covers.
+int blended_in(const QImage& face, const QRect& box) {
+  int blended = 0;
+  for (int y = box.top(); y <= box.bottom(); ++y)
+    for (int x = box.left(); x <= box.right(); ++x) {
+      const int green = face.pixelColor(x, y).green();
+      blended += green > 0 && green < 255;
     }
-  }
+  return blended;
+}
+
+// A ratio with no art of its own (a zoom between whole numbers, or above 3,
+// as on a large screen) draws each mark from its vector art for the device
+// pixels of its box: the picture there is the vector art drawn for that box
+// over white, not art made for another size and scaled. Above 3 the finest
+// art enlarged would blur every edge over more pixels.
+TEST_F(DevicePixelPicturesTest, MarksWithoutArtOfTheirSizeAreDrawnForTheirBoxFromTheVectorArt) {
+  for (qreal ratio : {1.033, 1.25, 1.5, 1.75, 2.5, 3.57, 4.25})
+    for (const TCard& c : whole_deck()) {
+      const QImage face = render_picture(face_picture(kUprightCard, c), ratio);
+      const Mark marks[] = {
+          {device_rect({kValueMarkAt, kGlyphSize}, ratio), &value_glyphs(), value_glyph_index(c)},
+          {device_rect({kSuitMarkAt, kGlyphSize}, ratio), &suit_glyphs(), suit_glyph_index(c)},
+      };
+      for (const auto& [box, list, index] : marks) {
+        QImage want(box.size(), QImage::Format_RGB32);
+        want.fill(Qt::white);
+        QPainter(&want).drawImage(0, 0, list->vector_art(index, box.size()));
+        ASSERT_EQ(face.copy(box), want) << name_of(c, ratio);
+        QImage scaled(box.size(), QImage::Format_RGB32);
+        scaled.fill(Qt::white);
+        QPainter(&scaled).drawImage(0, 0,
+                                    list->art(index, 3).scaled(box.size(), Qt::IgnoreAspectRatio,
+                                                               Qt::SmoothTransformation));
+        if (ratio > 3) {
+          EXPECT_LT(blended_in(face, box), blended_in(scaled, scaled.rect())) << name_of(c, ratio);
+        }
+      }
+    }
 }
 
 // The centre draws marks onto a picture it keeps: that gives the same pixels

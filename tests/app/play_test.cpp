@@ -1,6 +1,7 @@
 // Clicks on the table: what a card click moves and repaints, the play
 // buttons, refusals, the end of a game and Exit.
 #include <QApplication>
+#include <QTest>
 #include <QTimer>
 
 #include "window_fixture.h"
@@ -52,6 +53,33 @@ TEST_F(PlayTest, ClickMovesThatCardsImageOnlyAndRepaintsNoPicture) {
   EXPECT_EQ(after.centre, before.centre);
   click_card(7);
   EXPECT_EQ(snapshot().places, before.places);
+}
+
+// A click is a press and a release on the same card. The next card lies over
+// all of a card but its band, so a press released over the next card (or the
+// one before) is no click of either, though the release lies within the
+// pressed card's rectangle.
+TEST_F(PlayTest, OnlyAPressAndAReleaseOnTheSameCardPickIt) {
+  struct Gesture {
+    int pressed;
+    int released;
+    int picked;  // the slot picked, 0 for none
+  };
+  const Gesture gestures[] = {{1, 1, 1}, {1, 2, 0}, {2, 1, 0}, {6, 7, 0}, {13, 13, 13}};
+  QWidget* client = window->centralWidget();
+  for (const Gesture& g : gestures) {
+    const QPoint press_at = card_band_point(g.pressed);
+    QWidget* pressed = client->childAt(press_at);
+    ASSERT_EQ(pressed, card(kHumanSeat, g.pressed));
+    QTest::mousePress(pressed, Qt::LeftButton, {}, pressed->mapFrom(client, press_at));
+    // The pressed control has the mouse until the release, wherever it is.
+    QTest::mouseRelease(pressed, Qt::LeftButton, {},
+                        pressed->mapFrom(client, card_band_point(g.released)));
+    for (int slot = 1; slot <= kSlots; ++slot)
+      EXPECT_EQ(state().players[kHumanSeat].cards[slot].selected, slot == g.picked)
+          << "pressed " << g.pressed << ", released over " << g.released << ": slot " << slot;
+    press(Qt::Key_Escape);
+  }
 }
 
 TEST_F(PlayTest, HumanOpenerMayPlayButNotPass) {

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QMenuBar>
 #include <QTest>
 
 #include "game/recording_display.h"
@@ -63,6 +64,20 @@ void WindowTest::load(const PositionSetup& written, bool cheat_mode) {
   window->update_playmenu();
 }
 
+void WindowTest::zoom_to(qreal zoom, QSize band) {
+  const QSize table = device_rect({QPoint(), designed_client()}, zoom).size();
+  window->resize(table + band + QSize(0, window->menuBar()->height()));
+  QCoreApplication::processEvents();
+  ASSERT_EQ(window->centralWidget()->size(), table + band);
+  ASSERT_DOUBLE_EQ(window->zoom().zoom(), zoom);
+}
+
+void WindowTest::back_to_designed() {
+  window->resize(designed_client() + QSize(0, window->menuBar()->height()));
+  QCoreApplication::processEvents();
+  ASSERT_EQ(window->zoom().zoom(), 1);
+}
+
 int WindowTest::slot_of(int seat, std::string_view card_text) const {
   const TCard wanted = quillmoor::testing::card(card_text);
   for (int j = 1; j <= kSlots; ++j)
@@ -99,9 +114,12 @@ int WindowTest::focused_slot() const {
   return 0;
 }
 
+QPoint WindowTest::card_band_point(int slot) const {
+  return card(kHumanSeat, slot)->geometry().topLeft() + QPoint(5, 40);
+}
+
 void WindowTest::click_card(int slot) const {
-  const CardImage* image = card(kHumanSeat, slot);
-  const QPoint in_band = image->geometry().topLeft() + QPoint(5, 40);
+  const QPoint in_band = card_band_point(slot);
   QWidget* target = window->centralWidget()->childAt(in_band);
   ASSERT_NE(target, nullptr);
   QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window->centralWidget(), in_band));

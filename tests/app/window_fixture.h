@@ -50,6 +50,12 @@ class WindowTest : public ::testing::Test {
   // last Start Play, and redraws every seat.
   void load(const PositionSetup& written, bool cheat_mode = false);
 
+  // Makes the client area the table at that zoom plus the band of spare
+  // pixels; back to the designed size.
+  void zoom_to(qreal zoom, QSize band = QSize(0, 0));
+  void back_to_designed();
+  QSize designed_client() const { return window->zoom().designed_size(); }
+
   template <class T>
   T* control(const char* name) const {
     T* found = window->findChild<T*>(QLatin1String(name));
@@ -73,6 +79,9 @@ class WindowTest : public ::testing::Test {
   QWidget* focused() const { return window->focusWidget(); }
   // The slot of the human's card that has the focus, 0 if none has.
   int focused_slot() const;
+  // A point of the visible band of the human's card of that slot, in the
+  // client area's coordinates.
+  QPoint card_band_point(int slot) const;
   // Clicks the human's card of that slot where a person would: at a point of
   // its visible band, through whatever control lies on top there.
   void click_card(int slot) const;

@@ -1,16 +1,17 @@
 #!/usr/bin/env bash
 # Runs quillmoor under a real window manager (openbox on a virtual display)
 # and checks what the manager does with it: the frame opens at the designed
-# place and size, maximise fills the screen and restores the size before,
-# the least size never moves, F11 switches full screen, and on a small screen
-# at a large scale factor the whole frame opens on the screen.
+# place and size (at a scale factor, at the designed place in device pixels
+# exactly), maximise fills the screen and restores the size before, the
+# least size never moves, F11 switches full screen, and on a small screen at
+# a large scale factor the whole frame opens on the screen.
 # Usage: window_manager_check.sh <quillmoor program>
 set -euo pipefail
 program=$1
 
 if [ -z "${QUILLMOOR_UNDER_WM:-}" ]; then
   status=0
-  for setup in "1920x1080 1" "1024x768 2"; do
+  for setup in "1920x1080 1" "1024x768 2" "3840x2160 1.5" "3840x2160 2" "3840x2160 3"; do
     read -r screen scale <<<"$setup"
     QUILLMOOR_UNDER_WM=1 xvfb-run -a -s "-screen 0 ${screen}x24" "$0" "$program" "$screen" "$scale" \
       || status=1
@@ -84,8 +85,14 @@ read -r _ _ opened_w opened_h <<<"$opened"
 designed_least=$(least)
 [ "$designed_least" = "$opened_w $opened_h" ] || fail "least size $designed_least, opened at $opened"
 read -r fx fy fw fh <<<"$(frame)"
+# The designed frame in device pixels, and whether it fits the screen there.
+read -r designed_x designed_y fits <<<"$(awk -v s="$scale" -v w="$screen_w" -v h="$screen_h" \
+  'BEGIN { print 138 * s, 118 * s, ((138 + 602) * s <= w && (118 + 481) * s <= h) }')"
 if [ "$scale" = 1 ]; then
   [ "$fx $fy $fw $fh" = "138 118 602 481" ] || fail "frame at $fx $fy $fw $fh, not 138 118 602 481"
+elif [ "$fits" = 1 ]; then
+  [ "$fx $fy" = "$designed_x $designed_y" ] ||
+    fail "frame at $fx $fy, not at the designed place $designed_x $designed_y"
 else
   { [ "$fx" -ge 0 ] && [ "$fy" -ge 0 ] && [ $((fx + fw)) -le "$screen_w" ] &&
     [ $((fy + fh)) -le "$screen_h" ]; } || fail "frame $fx $fy $fw $fh is not on the screen"

@@ -1,17 +1,16 @@
 // The table grows with the window: at zoom z every control of the table lies
 // at its designed place and size times z, each edge rounded as device pixels
-// round, centred in the client area; fonts, pictures, the raise of a picked
-// card and the focus mark scale with it; the menu bar does not. Back at the
-// designed size everything is as it was, and play is the same at every zoom.
+// round, and what the screen draws is centred in the client area; fonts,
+// pictures, the raise of a picked card and the focus mark scale with it; the
+// menu bar does not. Message boxes scale too (large_screen_test.cpp). Back at the designed size
+// everything is as it was, and play is the same at every zoom.
 #include <malloc.h>
 
 #include <QAccessible>
 #include <QApplication>
 #include <QFontInfo>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QTest>
-#include <QTimer>
 #include <map>
 
 #ifdef __SANITIZE_ADDRESS__
@@ -44,21 +43,6 @@ const ZoomCase kZooms[] = {{2, {0, 0}}, {2, {301, 0}}, {1.5, {0, 0}}, {1.5, {0, 
 class ZoomTest : public WindowTest {
  protected:
   QWidget* client() const { return window->centralWidget(); }
-  QSize designed_client() const { return window->zoom().designed_size(); }
-
-  // Makes the client area the zoomed table plus the band.
-  void zoom_to(qreal zoom, QSize band = QSize(0, 0)) {
-    const QSize table = device_rect({QPoint(), designed_client()}, zoom).size();
-    window->resize(table + band + QSize(0, window->menuBar()->height()));
-    QCoreApplication::processEvents();
-    ASSERT_EQ(client()->size(), table + band);
-    ASSERT_DOUBLE_EQ(window->zoom().zoom(), zoom);
-  }
-  void back_to_designed() {
-    window->resize(designed_client() + QSize(0, window->menuBar()->height()));
-    QCoreApplication::processEvents();
-    ASSERT_EQ(window->zoom().zoom(), 1);
-  }
 
   // Every control inside the client area, with its place at zoom 1.
   std::vector<Designed> designed_places() const {
@@ -75,13 +59,48 @@ class ZoomTest : public WindowTest {
     return all;
   }
 
-  void expect_scaled(const std::vector<Designed>& places, qreal zoom, QSize band) const {
-    const QPoint origin(band.width() / 2, band.height() / 2);
-    for (const Designed& d : places) {
-      const QRect want = device_rect(d.in_client, zoom).translated(origin);
-      const QRect is(d.control->mapTo(client(), QPoint(0, 0)), d.control->size());
-      EXPECT_EQ(is, want) << d.control->objectName().toStdString() << " at zoom " << zoom;
-    }
+  // Every control lies at its designed place scaled by the zoom, all of them
+  // moved by one offset, which is returned.
+  QPoint expect_scaled(const std::vector<Designed>& places, qreal zoom) const {
+    const auto place_of = [&](const Designed& d) {
+      return QRect(d.control->mapTo(client(), QPoint(0, 0)), d.control->size());
+    };
+    const QPoint origin =
+        place_of(places.front()).topLeft() - device_rect(places.front().in_client, zoom).topLeft();
+    for (const Designed& d : places)
+      EXPECT_EQ(place_of(d), device_rect(d.in_client, zoom).translated(origin))
+          << d.control->objectName().toStdString() << " at zoom " << zoom;
+    return origin;
+  }
+
+  // The bounding box of every pixel of the client area that is not its
+  // background: what the screen draws.
+  QRect drawn_in_client() const {
+    const QImage shown = client()->grab().toImage();
+    const QRgb background = client()->palette().color(QPalette::Window).rgb();
+    QRect drawn;
+    for (int y = 0; y < shown.height(); ++y)
+      for (int x = 0; x < shown.width(); ++x)
+        if (shown.pixel(x, y) != background) drawn |= QRect(x, y, 1, 1);
+    return drawn;
+  }
+
+  // What the screen draws has gaps to the client area's edges that are even
+  // across but for a designed pixel of a letter's side, and even up and down
+  // but for the room above the capitals of its top line, `headroom` designed
+  // pixels; a pixel more for rounding.
+  void expect_centred(qreal zoom, int headroom, const std::string& what) const {
+    const QRect drawn = drawn_in_client();
+    const QRect all = client()->rect();
+    const int left = drawn.left() - all.left();
+    const int right = all.right() - drawn.right();
+    const int top = drawn.top() - all.top();
+    const int bottom = all.bottom() - drawn.bottom();
+    EXPECT_LE(std::abs(left - right), qCeil(zoom) + 1)
+        << what << ": left " << left << ", right " << right;
+    EXPECT_GE(top, bottom - 1) << what << ": top " << top << ", bottom " << bottom;
+    EXPECT_LE(top, bottom + qCeil(headroom * zoom) + 1)
+        << what << ": top " << top << ", bottom " << bottom;
   }
 
   // A hand of every kind of card, a pair in the centre, a picked card.
@@ -94,12 +113,12 @@ class ZoomTest : public WindowTest {
   }
 };
 
-TEST_F(ZoomTest, EveryControlScalesByTheZoomCentredOnTheTitleScreenAndTheTable) {
+TEST_F(ZoomTest, EveryControlScalesByTheZoomOnTheTitleScreenAndTheTable) {
   auto expect_scaled_at_every_zoom = [&] {
     const std::vector<Designed> places = designed_places();
     for (const ZoomCase& c : kZooms) {
       zoom_to(c.zoom, c.band);
-      expect_scaled(places, c.zoom, c.band);
+      expect_scaled(places, c.zoom);
       back_to_designed();
     }
   };
@@ -108,6 +127,29 @@ TEST_F(ZoomTest, EveryControlScalesByTheZoomCentredOnTheTitleScreenAndTheTable) 
   click(button("butStartPlay"));
   load_table();
   expect_scaled_at_every_zoom();
+}
+
+// The designed window's margins around what it draws are uneven (5 and 44
+// designed pixels across the table, 5 and 26 up and down); any other size of
+// the window centres what the screen draws, as a window maximised on a wide
+// screen or one grown by hand. The top line is a line of text, with room
+// above its capitals: in the title's line 52 pixels high, in a name's 16.
+TEST_F(ZoomTest, TheTitleScreenAndTheTableAreCentredByWhatTheyDraw) {
+  const ZoomCase sizes[] = {
+      {2, {0, 0}}, {2, {301, 0}}, {1.5, {0, 77}}, {1, {200, 0}}, {3, {400, 0}}};
+  auto expect_centred_at_every_size = [&](int headroom, const char* screen) {
+    for (const ZoomCase& c : sizes) {
+      zoom_to(c.zoom, c.band);
+      expect_centred(c.zoom, headroom,
+                     std::string(screen) + " at zoom " + std::to_string(c.zoom) + " with " +
+                         std::to_string(c.band.width()) + " x " + std::to_string(c.band.height()));
+    }
+    back_to_designed();
+  };
+  open_window();
+  expect_centred_at_every_size(12, "title screen");
+  click(button("butStartPlay"));
+  expect_centred_at_every_size(6, "table");
 }
 
 // The fonts scale with the table; the menu bar keeps its size.
@@ -133,33 +175,6 @@ TEST_F(ZoomTest, FontsOfLabelsAndButtonsScaleAndTheMenuBarDoesNot) {
   EXPECT_EQ(control<QLabel>("lblTitle")->font().pixelSize(), 45);
 }
 
-// What a message box of the window shows of its size, read while it is open.
-struct BoxLook {
-  QFont font;
-  QSize size;
-  bool operator==(const BoxLook&) const = default;
-};
-
-BoxLook look_of_a_box(QWidget* parent) {
-  BoxLook look;
-  QTimer::singleShot(0, [&look] {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    ASSERT_NE(box, nullptr) << "no message box open";
-    look = {box->font(), box->size()};
-    box->button(QMessageBox::Ok)->click();
-  });
-  QtDialogs().show_message(parent, QStringLiteral("You cannot pass"), {});
-  return look;
-}
-
-TEST_F(ZoomTest, MessageBoxesKeepTheirNormalSize) {
-  start_game_opened_by(kHumanSeat);
-  const BoxLook at_one = look_of_a_box(window.get());
-  ASSERT_FALSE(at_one.size.isEmpty());
-  zoom_to(2);
-  EXPECT_EQ(look_of_a_box(window.get()), at_one);
-}
-
 TEST_F(ZoomTest, BackAtTheDesignedSizeEveryPictureAndPlaceIsTheOriginal) {
   start_game_opened_by(kHumanSeat);
   load_table();
@@ -168,7 +183,7 @@ TEST_F(ZoomTest, BackAtTheDesignedSizeEveryPictureAndPlaceIsTheOriginal) {
   const QImage shown = window->grab().toImage();
   for (const ZoomCase& c : kZooms) zoom_to(c.zoom, c.band);
   back_to_designed();
-  expect_scaled(places, 1, QSize(0, 0));
+  EXPECT_EQ(expect_scaled(places, 1), QPoint(0, 0));
   for (const auto& [image, picture] : pictures())
     EXPECT_EQ(picture, original.at(image)) << image->objectName().toStdString();
   EXPECT_EQ(window->grab().toImage(), shown);

@@ -1,0 +1,171 @@
+#include "app/dialogs_box.h"
+
+#include <QAbstractButton>
+#include <QBoxLayout>
+#include <QCoreApplication>
+#include <QDebug>
+#include <QGridLayout>
+#include <QLabel>
+#include <QScreen>
+#include <QShowEvent>
+#include <QStyle>
+#include <algorithm>
+
+#include "app/table_zoom.h"
+
+namespace quillmoor {
+
+namespace {
+
+QStyle::StandardPixmap standard_pixmap(QMessageBox::Icon icon) {
+  switch (icon) {
+    case QMessageBox::Information:
+      return QStyle::SP_MessageBoxInformation;
+    case QMessageBox::Warning:
+      return QStyle::SP_MessageBoxWarning;
+    case QMessageBox::Critical:
+      return QStyle::SP_MessageBoxCritical;
+    default:
+      return QStyle::SP_MessageBoxQuestion;
+  }
+}
+
+}  // namespace
+
+TableMessageBox::TableMessageBox(Icon icon, const QString& title, const QString& text,
+                                 StandardButtons buttons, QWidget* parent)
+    : QMessageBox(icon, title, text, buttons, parent),
+      host_(dynamic_cast<const BoxHost*>(parent)),
+      text_label_(findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))),
+      icon_label_(findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"))) {
+  if (host_ == nullptr) return;
+  QWidget* window = parent->window();
+  addActions(window->actions());
+  window->installEventFilter(this);
+}
+
+// Qt sizes the box anew whenever its layout asks (a font or a style that
+// changed); the scaled size is given back after it.
+bool TableMessageBox::event(QEvent* event) {
+  const bool handled = QMessageBox::event(event);
+  if (event->type() == QEvent::LayoutRequest && zoom_ != 1 && isVisible()) fit_size();
+  return handled;
+}
+
+// The window handles its own move or resize after its filters have seen it:
+// the box follows once the table is zoomed and placed anew.
+bool TableMessageBox::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowStateChange:
+      QMetaObject::invokeMethod(this, &TableMessageBox::follow_window, Qt::QueuedConnection);
+      break;
+    default:
+      break;
+  }
+  return QMessageBox::eventFilter(watched, event);
+}
+
+void TableMessageBox::follow_window() {
+  if (!isVisible()) return;
+  scale_to(host_->box_zoom());
+  centre_on_table();
+}
+
+// Qt has sized the box at its normal font by the time its own handler is
+// done, and placed it over its parent.
+void TableMessageBox::showEvent(QShowEvent* event) {
+  QMessageBox::showEvent(event);
+  if (host_ == nullptr) return;
+  if (!shown_) note_normal_look();
+  shown_ = true;
+  scale_to(host_->box_zoom());
+  centre_on_table();
+}
+
+void TableMessageBox::note_normal_look() {
+  normal_.size = size();
+  normal_.font = font();
+  for (QLayout* layout : findChildren<QLayout*>()) {
+    const auto* grid = qobject_cast<QGridLayout*>(layout);
+    normal_.layouts.push_back({layout, layout->contentsMargins(),
+                               grid != nullptr ? grid->horizontalSpacing() : layout->spacing(),
+                               grid != nullptr ? grid->verticalSpacing() : 0});
+  }
+  for (QAbstractButton* button : buttons())
+    normal_.buttons.push_back(
+        {button, button->minimumSize(), button->sizeHint(), button->iconSize()});
+  if (icon_label_ != nullptr && icon() != NoIcon)
+    normal_.icon = icon_label_->pixmap().deviceIndependentSize().toSize();
+  normal_.wraps = text_label_ != nullptr && text_label_->wordWrap();
+}
+
+void TableMessageBox::scale_to(qreal zoom) {
+  if (zoom == zoom_) return;
+  zoom_ = zoom;
+  setFont(scaled_font(normal_.font, zoom));
+  for (const LayoutLook& look : normal_.layouts) {
+    look.layout->setContentsMargins(look.margins * zoom);
+    if (auto* grid = qobject_cast<QGridLayout*>(look.layout)) {
+      grid->setHorizontalSpacing(qRound(look.spacing * zoom));
+      grid->setVerticalSpacing(qRound(look.spacing_down * zoom));
+    } else {
+      look.layout->setSpacing(qRound(look.spacing * zoom));
+    }
+  }
+  for (const NormalLook::Button& b : normal_.buttons) {
+    b.button->setIconSize(b.icon * zoom);
+    b.button->setMinimumSize(zoom == 1 ? b.minimum : b.hint * zoom);
+  }
+  if (!normal_.icon.isEmpty())
+    icon_label_->setPixmap(style()
+                               ->standardIcon(standard_pixmap(icon()), nullptr, this)
+                               .pixmap(normal_.icon * zoom, devicePixelRatio()));
+  fit_size();
+}
+
+// As wide as the normal box times the zoom, wrapping its text where the
+// normal box does, but never wider than the screen; as high as that width
+// needs.
+void TableMessageBox::fit_size() {
+  if (text_label_ != nullptr) text_label_->setWordWrap(normal_.wraps);
+  layout()->activate();
+  const int room = screen()->availableGeometry().width();
+  int width = std::max(qRound(normal_.size.width() * zoom_), layout()->totalMinimumSize().width());
+  if (width > room && text_label_ != nullptr) {
+    text_label_->setWordWrap(true);
+    layout()->activate();
+    width = room;
+  }
+  const int height = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(width)
+                                                   : layout()->totalMinimumSize().height();
+  setFixedSize(width, height);
+  QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
+}
+
+// The frame is centred over what the table draws, and kept on the screen.
+// Before the box is first framed its frame is taken to be as thick as its
+// parent window's; until then Qt places the box's client area where it is
+// moved to, and its frame after that.
+void TableMessageBox::centre_on_table() {
+  const QPoint known_inset = geometry().topLeft() - pos();
+  QPoint inset = known_inset;
+  QSize frame = frameGeometry().size() - size();
+  if (frame.isNull() && parentWidget() != nullptr) {
+    const QWidget* window = parentWidget()->window();
+    inset = window->geometry().topLeft() - window->pos();
+    frame = window->frameGeometry().size() - window->size();
+  }
+  const QSize outer = size() + frame;
+  const QRect room = screen()->availableGeometry();
+  const QPoint centred =
+      host_->table_on_screen().center() - QPoint(outer.width() / 2, outer.height() / 2);
+  const QPoint on_screen(
+      std::clamp(centred.x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width())),
+      std::clamp(centred.y(), room.top(),
+                 std::max(room.top(), room.bottom() + 1 - outer.height())));
+  move(on_screen + inset - known_inset);
+}
+
+}  // namespace quillmoor
