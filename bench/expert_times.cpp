@@ -1,5 +1,5 @@
 // The Expert's decision times and memory: every decision of the Expert's
-// seat in 200 whole games (the seat rotated, against each specified level),
+// seat in 200 whole games (the seat rotated, against each of levels 1..3),
 // each timed alone on the calling thread; then decisions over those
 // positions again and again, the resident memory read after the first 1,000
 // and after 10,000. Pin it to one core: taskset -c 2 quillmoor-expert-times

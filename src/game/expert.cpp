@@ -23,7 +23,7 @@ constexpr int kOwnPlayoutLevel = 1;
 // them: each deal gives each other seat a level of 1..3 at random, level 1
 // to a seat that has shown it, and the passes since the last set keep the
 // deals and levels under which every passer would have passed.
-constexpr int kSpecifiedLevels = 3;
+constexpr int kComputerPlayerLevels = 3;
 // Deals drawn at most for one that the passes agree with, the last then
 // kept; and the most drawn again in one search, which bounds its time where
 // the passes rule out nearly every deal.
@@ -63,10 +63,16 @@ class Search {
           wins_[static_cast<std::size_t>(m)] += play_out(moves.moves[static_cast<std::size_t>(m)]);
         }
       }
-      // Every move still in has played the same deals; ties go to the move
-      // listed first.
-      std::stable_sort(in_.begin(), in_.begin() + alive, [&](int a, int b) {
-        return wins_[static_cast<std::size_t>(a)] > wins_[static_cast<std::size_t>(b)];
+      // Every move still in has played the same deals; ties keep their
+      // order from the round before, the first round's being the list's.
+      // (std::stable_sort would take its buffer from the heap.)
+      for (int i = 0; i < alive; ++i)
+        place_[static_cast<std::size_t>(in_[static_cast<std::size_t>(i)])] = i;
+      std::sort(in_.begin(), in_.begin() + alive, [&](int a, int b) {
+        const int wins_a = wins_[static_cast<std::size_t>(a)];
+        const int wins_b = wins_[static_cast<std::size_t>(b)];
+        if (wins_a != wins_b) return wins_a > wins_b;
+        return place_[static_cast<std::size_t>(a)] < place_[static_cast<std::size_t>(b)];
       });
       alive = (alive + 1) / 2;
     }
@@ -82,7 +88,7 @@ class Search {
       deal_unseen(k_, random, dealt_);
       for (Seat seat = 1; seat <= kSeats; ++seat) {
         if (seat == k_.seat) continue;
-        const int level = 1 + static_cast<int>(random.below(kSpecifiedLevels));
+        const int level = 1 + static_cast<int>(random.below(kComputerPlayerLevels));
         dealt_.players[seat].strategy = shown_level_one_[seat] ? 1 : level;
       }
       if (drawn == kMostRedeals || redeals_left_ == 0 || passes_agree()) return;
@@ -134,6 +140,7 @@ class Search {
   Game game_{display_, no_shuffle_};
   std::array<int, kMostExpertMoves> in_{};
   std::array<int, kMostExpertMoves> wins_{};
+  std::array<int, kMostExpertMoves> place_{};  // a move's place in in_ before a sort
 };
 
 }  // namespace
