@@ -2,8 +2,8 @@
 # How strong each computer level plays: the win share of one seat of level L
 # against three seats of level M, with the odd seat rotated over the four
 # seats (a quarter of the games each), and its 95 % Wilson interval. The
-# rows are the Expert (level 4) against each level, then every specified
-# level against every other. Self-play on all cores, one request a row and
+# rows are the Expert (level 4) against each level, then each of levels 1..3
+# against each of them. Self-play on all cores, one request a row and
 # seat; the games of a row are games 0 .. games-1 of the seed's run.
 #
 #   bench/strength.sh [engine, default build/release/bin/quillmoor-engine]
