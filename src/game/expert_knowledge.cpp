@@ -36,6 +36,31 @@ SeatKnowledge seat_knowledge(const Game& game) {
   return k;
 }
 
+OneBased<bool, kSeats> seats_shown_level_one(const SeatKnowledge& k) {
+  // The seat of each card of the pile, and the cards each seat had laid.
+  OneBased<Seat, kDeckSize> laid_by{};
+  for (int i = 1; i <= k.pile_count; ++i)
+    for (Seat seat = 1; seat <= kSeats; ++seat)
+      if ((k.played[seat] & card_bit(k.pile[static_cast<std::size_t>(i - 1)])) != 0)
+        laid_by[i] = seat;
+  OneBased<int, kSeats> laid{};
+  OneBased<bool, kSeats> shown{};
+  for (int first = 1, last = 1; first <= k.pile_count; first = last + 1) {
+    const Seat seat = laid_by[first];
+    last = first;
+    while (last < k.pile_count && laid_by[last + 1] == seat) ++last;
+    int most_by_others = 0;
+    for (Seat other = 1; other <= kSeats; ++other)
+      if (other != seat) most_by_others = std::max(most_by_others, laid[other]);
+    const bool held_back = last - first + 1 < kMaxSetSize && laid[seat] < 7 && most_by_others <= 7;
+    for (int i = first; i <= last; ++i)
+      if (held_back && card_of_code(k.pile[static_cast<std::size_t>(i - 1)]).value >= kAce)
+        shown[seat] = true;
+    laid[seat] += last - first + 1;
+  }
+  return shown;
+}
+
 namespace {
 
 // FNV-1a over the values fed in, then SplitMix64's output function, which

@@ -36,13 +36,21 @@ struct SeatKnowledge {
 
 SeatKnowledge seat_knowledge(const Game& game);
 
+// The seats that have shown they play at level 1: they laid an ace or a two
+// in a set of fewer than five cards while they had laid fewer than seven
+// cards and no other seat more than seven, when levels 2 and 3 keep those
+// cards back. Read off the pile: the cards a seat laid one after another
+// without another seat's card between them form its sets.
+OneBased<bool, kSeats> seats_shown_level_one(const SeatKnowledge& knowledge);
+
 // A hash of every field, the seed of the search's own generator: the same
 // knowledge always searches the same way.
 std::uint64_t knowledge_seed(const SeatKnowledge& knowledge);
 
 // The position as the seat sees it, with the other seats' hands still to be
-// dealt (deal_unseen): every seat played by the computer player at `level`,
-// none by a person, so that the game plays on through Continue alone.
+// dealt (deal_unseen): every seat played by the computer player, none by a
+// person, so that the game plays on through Continue alone; the seat to move
+// at `level`, the others to be given theirs.
 void write_known_position(const SeatKnowledge& knowledge, int level, GameState& position);
 
 // Deals the unseen cards to the other seats of `position`, which

@@ -23,7 +23,10 @@ constexpr int kMaxTurns = 4 * kDeckSize;
 std::string describe(const ExpertMove& move) {
   if (move.kind == no_kind) return "pass";
   std::string text(kind_name(move.kind));
-  for (int i = 1; i <= set_size(move.kind); ++i) text += " " + std::to_string(move.cards[i]);
+  for (int i = 1; i <= set_size(move.kind); ++i) {
+    text += ' ';
+    text += std::to_string(move.cards[i]);
+  }
   return text;
 }
 
@@ -78,7 +81,7 @@ struct Table {
   std::uint64_t seed;
 };
 
-// The Expert at every seat in turn, among seats of each specified level.
+// The Expert at every seat in turn, among seats of each of levels 1..3.
 const Table kTables[] = {
     {{4, 1, 2, 3}, 11}, {{3, 4, 1, 2}, 12}, {{2, 3, 4, 1}, 13},
     {{1, 2, 3, 4}, 14}, {{4, 4, 4, 4}, 15},

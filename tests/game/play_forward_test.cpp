@@ -11,6 +11,7 @@
 #include <type_traits>
 
 #include "deal_seeds.h"
+#include "game/expert.h"
 #include "game/game.h"
 #include "game/recording_display.h"
 
@@ -147,6 +148,29 @@ INSTANTIATE_TEST_SUITE_P(
     [](const ::testing::TestParamInfo<PlayForwardCase>& info) {
       return std::string(info.param.name);
     });
+
+// The Expert plays thousands of games forward in every decision; none of
+// them, nor anything else it does, allocates.
+TEST(ExpertSearch, ADecisionAllocatesNothing) {
+  NullDisplay display;
+  SeededRandom random(41);
+  Game game(display, random, GameOptions{0, {4, 1, 2, 3}});
+  game.deal(true);
+  int decisions = 0;
+  while (game.state().in_play()) {
+    const Seat seat = game.state().cur_player;
+    if (game.player(seat).strategy == kExpertLevel) {
+      const long before = allocations;
+      const ExpertMove move = expert_move(game);
+      EXPECT_EQ(allocations - before, 0) << "decision " << decisions;
+      ++decisions;
+      static_cast<void>(move);
+    }
+    game.computer_play(seat);
+    if (game.state().in_play()) game.hand_on();
+  }
+  EXPECT_GT(decisions, 3);
+}
 
 }  // namespace
 }  // namespace quillmoor::testing
