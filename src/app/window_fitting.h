@@ -13,7 +13,7 @@
 // after a later one; a size fitted before is asked for again while the frame
 // is watched. The frame is placed by its own corner, once the window has its
 // fitted size: the client area's place would be the frame's place plus the
-// margins rounded to window pixels, one device pixel off at a scale factor
+// margins rounded to Qt's whole logical pixels, one device pixel off at a scale factor
 // the margins do not divide.
 #pragma once
 

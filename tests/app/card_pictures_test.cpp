@@ -11,7 +11,7 @@
 namespace quillmoor::testing {
 namespace {
 
-// At one device pixel to a window pixel every pixel of a picture is fixed.
+// At one device pixel to a designed pixel every pixel of a picture is fixed.
 void expect_face(const QImage& picture, QSize size, const TCard& c, const std::string& what) {
   expect_face_at(picture, 1, size, c, what);
 }

@@ -1,5 +1,5 @@
 // Card pictures rendered for screens with more than one device pixel to a
-// window pixel: their size, a crisp outline one window pixel wide, the marks
+// designed pixel: their size, a crisp outline one designed pixel wide, the marks
 // drawn from the art of the screen's ratio, and at other ratios from the
 // marks' vector art.
 #include <QPainter>

@@ -1,6 +1,6 @@
 // The window moved at run time between screens of device pixel ratios 1, 2
 // and 1.5 (the offscreen platform's screens given in screens.json): the layout
-// in window pixels stays, each picture is rendered anew for the ratio of the
+// in designed pixels stays, each picture is rendered anew for the ratio of the
 // screen it is on, and the screen shows it device pixel for device pixel.
 #include <QGuiApplication>
 #include <QMenuBar>
