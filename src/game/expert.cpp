@@ -152,6 +152,12 @@ ExpertMove expert_move(const Game& game) {
   legal_moves(knowledge, moves);
   assert(moves.count > 0 && "a seat may always lay or pass");
   if (moves.count == 1) return moves.moves[0];
+  // A set of every card still held wins at once: no search can do better,
+  // and a hint must not show a slower win in its place.
+  for (int i = 0; i < moves.count; ++i) {
+    const ExpertMove& move = moves.moves[static_cast<std::size_t>(i)];
+    if (move.kind != no_kind && set_size(move.kind) == card_count(knowledge.hand)) return move;
+  }
   Search search(knowledge);
   return search.best(moves);
 }

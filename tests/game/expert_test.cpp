@@ -13,6 +13,7 @@
 
 #include "game/game.h"
 #include "game/recording_display.h"
+#include "position_builder.h"
 
 namespace quillmoor::testing {
 namespace {
@@ -224,6 +225,44 @@ TEST(Expert, MakesItsMoveWithTheComputerSeatsDisplayCalls) {
                                                {DisplayCall::update_play_screen, seat, 0}};
     EXPECT_EQ(display.calls(), expected) << "turn " << turn;
     game.hand_on();
+  }
+}
+
+// A set of every card the seat holds wins at once, and is taken before any
+// slower win: with control against seats holding only threes, where leading
+// either nine alone wins for certain too, and with a pair to beat.
+TEST(Expert, LaysItsLastCardsAtOnceWhenTheyMakeASet) {
+  struct Case {
+    const char* what;
+    PositionSetup setup;
+  };
+  const Case cases[] = {
+      {"with control",
+       {.held = {"", "9/1 9/4", "", ""},
+        .held_from_rest = {1, 0, 1, 1},
+        .table = "8/2",
+        .table_kind = single,
+        .laid_by = 2,
+        .pass_count = 3,
+        .pass_log = "341",
+        .cur_player = 2}},
+      {"on a pair",
+       {.held = {"", "9/1 9/4", "", ""},
+        .held_from_rest = {8, 0, 10, 10},
+        .table = "5/1 5/2",
+        .table_kind = pair,
+        .laid_by = 1,
+        .cur_player = 2}},
+  };
+  for (const Case& c : cases) {
+    NullDisplay display;
+    SeededRandom random{0};
+    Game game(display, random);
+    game.load_position(make_position(c.setup));
+    const ExpertMove move = expert_move(game);
+    EXPECT_EQ(describe(move), "pair " + std::to_string(card_code(card("9/1"))) + " " +
+                                  std::to_string(card_code(card("9/4"))))
+        << c.what;
   }
 }
 
