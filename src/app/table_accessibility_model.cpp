@@ -7,6 +7,7 @@
 #include <QPushButton>
 
 #include "app/table_accessible.h"
+#include "app/table_speech.h"
 #include "app/tfrm_main.h"
 #include "game/rules.h"
 #include "game/table_words.h"
@@ -168,6 +169,14 @@ QString TableAccessibilityModel::description_of_card(const QObject* image, bool 
   QString said = image == turn_card_ ? text_of(turn_words(window_.game().state())) : QString();
   if (picked) said += said.isEmpty() ? QStringLiteral("picked") : QStringLiteral(" Picked.");
   return said;
+}
+
+QString TableAccessibilityModel::message_description() const {
+  const Game& game = window_.game();
+  if (!game.refusal_reason().empty()) return text_of(game.refusal_reason());
+  const GameState& s = game.state();
+  if (s.game_mode == 1 && s.players[s.cur_player].num_played == kSlots) return speech::win_words(s);
+  return {};
 }
 
 bool TableAccessibilityModel::eventFilter(QObject* watched, QEvent* event) {

@@ -79,6 +79,9 @@ class TableAccessibilityModel : public QObject {
   // when the human's turn begins first says the turn and the set to beat.
   QString description_of_card(const QObject* image, bool picked) const;
   const MoveNotice* notice() const { return notice_; }
+  // What the message box being shown tells a reader besides its text: the
+  // reason of a refusal, or the set that won the game.
+  QString message_description() const;
 
   // Called around every command of the table: after it, Continue describes
   // the move of the computer seat to move, preceded by the human's own Play

@@ -226,8 +226,7 @@ void TfrmMain::update_playmenu() {
 }
 
 void TfrmMain::show_message(const std::string& text) {
-  dialogs_.show_message(this, QString::fromStdString(text),
-                        QString::fromStdString(game_.refusal_reason()));
+  dialogs_.show_message(this, QString::fromStdString(text), accessibility_->message_description());
 }
 
 // Start Play is hidden during a game; this keeps any input that might still
