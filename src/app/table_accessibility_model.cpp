@@ -148,7 +148,14 @@ QString TableAccessibilityModel::name_of(const TableGroup* group) const {
 }
 
 QString TableAccessibilityModel::description_of(const TableGroup* group) const {
-  return is_hand(group) ? text_of(turn_words(window_.game().state())) : QString();
+  return is_hand(group) ? turn_announcement() : QString();
+}
+
+QString TableAccessibilityModel::turn_announcement() const {
+  const GameState& s = window_.game().state();
+  const QString turn = text_of(turn_words(s));
+  const QString near_out = speech::low_counts(s);
+  return turn.isEmpty() || near_out.isEmpty() ? turn : turn + QLatin1Char(' ') + near_out;
 }
 
 QString TableAccessibilityModel::table_name() const {
@@ -166,7 +173,7 @@ QRect TableAccessibilityModel::area_of(const TableGroup* group) const {
 }
 
 QString TableAccessibilityModel::description_of_card(const QObject* image, bool picked) const {
-  QString said = image == turn_card_ ? text_of(turn_words(window_.game().state())) : QString();
+  QString said = image == turn_card_ ? turn_announcement() : QString();
   if (picked) said += said.isEmpty() ? QStringLiteral("picked") : QStringLiteral(" Picked.");
   return said;
 }
@@ -195,19 +202,21 @@ void TableAccessibilityModel::before_command() {
   const GameState& s = window_.game().state();
   playing_before_ = s.game_mode == 1;
   humans_turn_before_ = window_.game().human_to_move();
-  human_played_before_ = humans_turn_before_ ? s.players[s.cur_player].num_played : 0;
+  for (int seat = 1; seat <= kSeats; ++seat)
+    held_before_[seat] = kSlots - s.players[seat].num_played;
   pile_before_ = s.pile_count;
 }
 
-// What the status lines say of the computer seat to move: the set it laid,
-// or that it passed.
 QString TableAccessibilityModel::computer_move() const {
   const GameState& s = window_.game().state();
-  if (!s.pass_log.empty() && s.pass_log.back() == seat_digit(s.cur_player))
-    return text_of(std::string(texts::kPlayer) + seat_digit(s.cur_player) +
-                   std::string(texts::kPassed));
-  return window_.info_label(1)->text() + QLatin1Char(' ') +
-         text_of(set_words(s.table_kind, s.table_set));
+  const int seat = s.cur_player;
+  if (!s.pass_log.empty() && s.pass_log.back() == seat_digit(seat))
+    return text_of(std::string(texts::kPlayer) + seat_digit(seat) + std::string(texts::kPassed));
+  QString told = window_.info_label(1)->text() + QLatin1Char(' ') +
+                 text_of(set_words(s.table_kind, s.table_set));
+  const QString near_out = speech::low_count_words(s, seat);
+  if (!near_out.isEmpty()) told += QStringLiteral(". ") + near_out;
+  return told;
 }
 
 void TableAccessibilityModel::after_command() {
@@ -218,7 +227,7 @@ void TableAccessibilityModel::after_command() {
     for (int seat = 1; seat <= kSeats; ++seat)
       if (s.players[seat].is_human) human = seat;
     if (humans_turn_before_ && human != 0) {
-      const int laid = s.players[human].num_played - human_played_before_;
+      const int laid = held_before_[human] - (kSlots - s.players[human].num_played);
       CardSet set{};
       for (int i = 1; i <= laid && i <= kMaxSetSize; ++i) set[i] = s.pile[pile_before_ + i];
       told = text_of(laid > 0 ? own_play_words(recognise_kind(set, laid), set) : own_pass_words()) +

@@ -14,6 +14,8 @@
 #include <QString>
 #include <array>
 
+#include "game/game_state.h"
+
 class QFrame;
 class QPushButton;
 class QWidget;
@@ -103,6 +105,11 @@ class TableAccessibilityModel : public QObject {
   };
   QList<QWidget*> images_of(const TableGroup* group) const;
   void tell(QObject* container, Told now);
+  // The turn and the set to beat, and every computer seat near out.
+  QString turn_announcement() const;
+  // What the status lines say of the computer seat to move: the set it
+  // laid, and its count when that left it two cards or one, or that it
+  // passed.
   QString computer_move() const;
 
   TfrmMain& window_;
@@ -117,7 +124,7 @@ class TableAccessibilityModel : public QObject {
   // What the table was before the command that is running.
   bool playing_before_ = false;
   bool humans_turn_before_ = false;
-  int human_played_before_ = 0;
+  OneBased<int, kSeats> held_before_{};  // each seat's count of cards
   int pile_before_ = 0;
   std::array<Told, 6> told_;  // by group, [5] the table area
 };

@@ -14,4 +14,13 @@ namespace quillmoor::speech {
 // human, "You win."
 QString win_words(const GameState& state);
 
+// A computer seat down to two cards or one: "Player 1 has one card left",
+// "Player 2 has two cards left"; empty for any other count and the human.
+QString low_count_words(const GameState& state, int seat);
+
+// Every computer seat down to two cards or one, each as a sentence:
+// "Player 1 has one card left. Player 3 has two cards left."; empty when
+// there is none.
+QString low_counts(const GameState& state);
+
 }  // namespace quillmoor::speech

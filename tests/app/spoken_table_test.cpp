@@ -1,5 +1,6 @@
 // What a screen reader is told of the game as it goes on, beyond what the
-// table shows: the set that won, in the winner's box.
+// table shows: the set that won, in the winner's box, and the seats down to
+// two cards or one, as they get there and at the human's turn.
 #include <QAccessible>
 
 #include "window_fixture.h"
@@ -7,7 +8,17 @@
 namespace quillmoor::testing {
 namespace {
 
-class SpokenTableTest : public WindowTest {};
+class SpokenTableTest : public WindowTest {
+ protected:
+  static QString description_of(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Description);
+  }
+  QString continue_says() const { return description_of(button("butCont")); }
+  QString notice_says() const {
+    return QAccessible::queryAccessibleInterface(window->findChild<QObject*>("move_notice"))
+        ->text(QAccessible::Name);
+  }
+};
 
 // The box's text stays "Player N wins."; its accessible description tells
 // the set that won, which the box would otherwise cut off.
@@ -69,6 +80,83 @@ TEST_F(SpokenTableTest, ARefusalsBoxIsDescribedWithItsReason) {
   press(Qt::Key_Return);  // nothing picked
   ASSERT_EQ(dialogs.messages, std::vector<QString>{"Error encountered!"});
   EXPECT_EQ(dialogs.descriptions, std::vector<QString>{"No card is picked"});
+}
+
+// The human passes and seat 1 moves: its count is told with its move when
+// the move brings it down to two cards or one, and only then.
+TEST_F(SpokenTableTest, ASeatDownToTwoCardsOrOneIsToldWithItsMove) {
+  struct Case {
+    const char* seat1;
+    const char* table;
+    int table_kind;
+    const char* told;  // after seat 1's move; empty for none
+  };
+  const Case cases[] = {
+      {"5/1 11/1 12/1", "9/2", single, ". Player 1 has two cards left"},
+      {"11/1 12/1", "9/2", single, ". Player 1 has one card left"},
+      {"11/1 11/2 12/1", "9/1 9/3", pair, ". Player 1 has one card left"},
+      {"5/1 11/1 12/1 13/1", "9/2", single, ""},
+      {"5/1 6/1", "15/4", single, ""},  // seat 1 passes, still at two cards
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.seat1);
+    start_game_opened_by(kHumanSeat);
+    load({.held = {c.seat1, "4/2 6/2 7/2", "4/3 6/3 7/3", "5/4 7/4"},
+          .table = c.table,
+          .table_kind = c.table_kind,
+          .pass_count = 1,
+          .pass_log = "3",
+          .cur_player = kHumanSeat});
+    press(Qt::Key_P);
+    ASSERT_EQ(state().cur_player, 1);
+    const QString said = continue_says();
+    EXPECT_TRUE(said.startsWith("You passed. Player 1 ")) << said.toStdString();
+    EXPECT_EQ(said.count(" left"), *c.told == '\0' ? 0 : 1) << said.toStdString();
+    EXPECT_TRUE(said.endsWith(c.told)) << said.toStdString();
+  }
+}
+
+// Continue keeps the focus, so the next seat's count is announced with its
+// move.
+TEST_F(SpokenTableTest, TheNextSeatsCountIsAnnouncedAfterContinue) {
+  start_game_opened_by(kHumanSeat);
+  load({.held = {"5/1 6/1", "11/2 12/2 13/2", "4/3 6/3 7/3", "5/4 7/4"},
+        .table = "15/4",
+        .table_kind = single,
+        .pass_count = 0,
+        .cur_player = 1});
+  press(Qt::Key_C);  // seat 2 beats nothing of the two of spades: it passes
+  ASSERT_EQ(state().cur_player, 2);
+  EXPECT_EQ(notice_says(), "Player 2 passed");
+  load({.held = {"5/1 6/1", "11/2 12/2 13/2", "4/3 6/3 7/3", "5/4 7/4"},
+        .table = "9/1",
+        .table_kind = single,
+        .pass_count = 0,
+        .cur_player = 1});
+  press(Qt::Key_C);
+  ASSERT_EQ(state().cur_player, 2);
+  ASSERT_EQ(state().players[2].num_played, kSlots - 2);
+  EXPECT_TRUE(notice_says().endsWith(". Player 2 has two cards left"))
+      << notice_says().toStdString();
+  EXPECT_EQ(continue_says(), notice_says());
+}
+
+// The card the focus lands on as the human's turn begins names every
+// computer seat near out, in seat order.
+TEST_F(SpokenTableTest, TheTurnNamesEverySeatWithTwoCardsOrOne) {
+  start_game_opened_by(kHumanSeat);
+  load({.held = {"5/1", "4/2 6/2", "4/3 6/3 8/3", "5/4 7/4 10/4"},
+        .table = "9/2",
+        .table_kind = single,
+        .pass_count = 1,
+        .pass_log = "3",
+        .cur_player = 3});
+  press(Qt::Key_C);
+  ASSERT_EQ(state().cur_player, kHumanSeat);
+  ASSERT_NE(focused_slot(), 0);
+  EXPECT_EQ(description_of(focused()),
+            "Your turn. The last set played: Nine of clubs. Player 1 has one card left. Player 2 "
+            "has two cards left.");
 }
 
 }  // namespace

@@ -117,7 +117,7 @@ TEST_F(TableReaderTest, AKnownTableReadsSeatsCentreAndHandInOrder) {
                                                {QAccessible::ListItem, "Queen of spades"}}));
   EXPECT_EQ(description(hand),
             "Your turn. The last set played: pair, Nine of diamonds and Nine "
-            "of hearts.");
+            "of hearts. Player 2 has two cards left. Player 3 has one card left.");
   int seen = 0;
   expect_all_shown_and_named(table(), seen);
 
@@ -184,7 +184,9 @@ TEST_F(TableReaderTest, ContinueTellsEachComputerMove) {
   click_card(slot_of(kHumanSeat, "10/4"));
   press(Qt::Key_Return);
   ASSERT_EQ(focused(), button("butCont"));
-  EXPECT_EQ(continue_says(), "You played the Ten of spades. Player 1 has played: Jack of diamonds");
+  EXPECT_EQ(continue_says(),
+            "You played the Ten of spades. Player 1 has played: Jack of diamonds. Player 1 has "
+            "two cards left");
   // C keeps the focus on Continue: each move is also announced.
   QAccessibleInterface* notice = of(window->findChild<QObject*>("move_notice"));
   press(Qt::Key_C);
@@ -198,13 +200,17 @@ TEST_F(TableReaderTest, ContinueTellsEachComputerMove) {
   press(Qt::Key_C);
   ASSERT_EQ(state().cur_player, kHumanSeat);
   ASSERT_NE(focused_slot(), 0);
-  EXPECT_EQ(description(part("Your hand, 2 cards")),
-            "Your turn. The last set played: Jack of diamonds.");
-  EXPECT_EQ(description(of(focused())), "Your turn. The last set played: Jack of diamonds.");
+  const std::string turn =
+      "Your turn. The last set played: Jack of diamonds. Player 1 has two cards left. Player 2 "
+      "has two cards left. Player 3 has two cards left.";
+  EXPECT_EQ(description(part("Your hand, 2 cards")), turn);
+  EXPECT_EQ(description(of(focused())), turn);
   EXPECT_EQ(table()->indexOfChild(notice), -1) << "no notice on the human's turn";
   press(Qt::Key_P);
   ASSERT_EQ(focused(), button("butCont"));
-  EXPECT_EQ(continue_says(), "You passed. Player 1 has control and has played: Four of diamonds");
+  EXPECT_EQ(continue_says(),
+            "You passed. Player 1 has control and has played: Four of diamonds. Player 1 has one "
+            "card left");
 
   // A pair laid on the human's pair.
   load({.held = {"4/1 4/3 12/1 12/3", "4/2 6/2", "5/3 6/3", "10/1 10/4 13/4"},
@@ -217,7 +223,7 @@ TEST_F(TableReaderTest, ContinueTellsEachComputerMove) {
   ASSERT_EQ(focused(), button("butCont"));
   EXPECT_EQ(continue_says(),
             "You played the pair, Ten of diamonds and Ten of spades. Player 1 has played: pair, "
-            "Queen of diamonds and Queen of hearts");
+            "Queen of diamonds and Queen of hearts. Player 1 has two cards left");
 }
 
 // A tooltip names the button's key in a few words and opens above it, so
