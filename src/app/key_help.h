@@ -1,4 +1,5 @@
-// The tooltips of the buttons: what each does, in a few words, and its key.
+// What the keys do, in a few words, with the key: the tooltips of the
+// buttons, and the table's description for the key that has no button.
 // The README and quillmoor(6) list every key.
 #pragma once
 
@@ -10,5 +11,7 @@ inline constexpr char kHallOfFame[] = "Not available in this version";
 inline constexpr char kPlay[] = "Play the picked cards (Enter)";
 inline constexpr char kPass[] = "Let the turn go by (P)";
 inline constexpr char kContinue[] = "Let the next seat move (C)";
+inline constexpr char kTableSummary[] =
+    "Hear the counts, the set to beat, the passes, control and the turn (T)";
 
 }  // namespace quillmoor::key_help

@@ -6,6 +6,7 @@
 #include <QMenuBar>
 #include <QPushButton>
 
+#include "app/key_help.h"
 #include "app/table_accessible.h"
 #include "app/table_speech.h"
 #include "app/tfrm_main.h"
@@ -27,7 +28,7 @@ bool shows(const QWidget* widget, const QWidget* within) {
 
 }  // namespace
 
-void MoveNotice::announce(const QString& text) {
+void TableNotice::announce(const QString& text) {
   text_ = text;
   QAccessibleEvent hidden(this, QAccessible::ObjectHide);
   QAccessible::updateAccessibility(&hidden);
@@ -41,8 +42,8 @@ TableAccessibilityModel::TableAccessibilityModel(TfrmMain& window, QPushButton* 
       window_(window),
       butCont_(continue_button),
       panels_(panels),
-      notice_(new MoveNotice(this)) {
-  notice_->setObjectName(QStringLiteral("move_notice"));
+      notice_(new TableNotice(this)) {
+  notice_->setObjectName(QStringLiteral("table_notice"));
   setObjectName(QStringLiteral("table_accessibility_model"));
   static const bool installed = [] {
     QAccessible::installFactory(&table_accessible_factory);
@@ -176,6 +177,16 @@ QString TableAccessibilityModel::description_of_card(const QObject* image, bool 
   QString said = image == turn_card_ ? turn_announcement() : QString();
   if (picked) said += said.isEmpty() ? QStringLiteral("picked") : QStringLiteral(" Picked.");
   return said;
+}
+
+void TableAccessibilityModel::announce(const QString& text) {
+  notice_->announce(text);
+  update();
+}
+
+QString TableAccessibilityModel::table_description() const {
+  return window_.game().state().game_mode == 1 ? QString::fromLatin1(key_help::kTableSummary)
+                                               : QString();
 }
 
 QString TableAccessibilityModel::message_description() const {

@@ -39,12 +39,14 @@ class TableGroup : public QObject {
 };
 
 // What a reader is told when the focus does not move: the next computer
-// move after Continue, which keeps the focus. A notification that shows
-// afresh with each move; screen readers speak a notification as it shows.
-class MoveNotice : public QObject {
+// move after Continue, which keeps the focus, and the answers of keys that
+// change nothing on screen, such as the table's summary. A notification
+// that shows afresh with each text; screen readers speak a notification as
+// it shows.
+class TableNotice : public QObject {
   Q_OBJECT
  public:
-  explicit MoveNotice(QObject* parent) : QObject(parent) {}
+  explicit TableNotice(QObject* parent) : QObject(parent) {}
   const QString& text() const { return text_; }
   void announce(const QString& text);
   void clear() { text_.clear(); }
@@ -80,10 +82,14 @@ class TableAccessibilityModel : public QObject {
   // A card of the hand: "picked" while picked; the card the focus lands on
   // when the human's turn begins first says the turn and the set to beat.
   QString description_of_card(const QObject* image, bool picked) const;
-  const MoveNotice* notice() const { return notice_; }
+  const TableNotice* notice() const { return notice_; }
   // What the message box being shown tells a reader besides its text: the
   // reason of a refusal, or the set that won the game.
   QString message_description() const;
+  // Tells a reader at once, whatever has the focus.
+  void announce(const QString& text);
+  // The table area's description during a game: the key that tells it.
+  QString table_description() const;
 
   // Called around every command of the table: after it, Continue describes
   // the move of the computer seat to move, preceded by the human's own Play
@@ -116,7 +122,7 @@ class TableAccessibilityModel : public QObject {
   std::array<TableGroup*, 5> groups_{};  // by seat; [0] is the centre
   QPushButton* butCont_;
   std::array<QFrame*, 3> panels_;  // title, main menu, play buttons
-  MoveNotice* notice_;
+  TableNotice* notice_;
   // The card that says the turn, until the focus leaves it; pending from the
   // start of the human's turn until the focus lands in the hand.
   QObject* turn_card_ = nullptr;

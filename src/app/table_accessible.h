@@ -8,7 +8,7 @@
 
 namespace quillmoor {
 
-class MoveNotice;
+class TableNotice;
 class TableGroup;
 class TableAccessibilityModel;
 
@@ -47,9 +47,9 @@ class TableGroupAccessible : public QAccessibleObject {
   QList<QObject*> children() const;
 };
 
-class MoveNoticeAccessible : public QAccessibleObject {
+class TableNoticeAccessible : public QAccessibleObject {
  public:
-  explicit MoveNoticeAccessible(MoveNotice* notice);
+  explicit TableNoticeAccessible(TableNotice* notice);
 
   QAccessible::Role role() const override { return QAccessible::Notification; }
   QAccessible::State state() const override;
@@ -62,7 +62,7 @@ class MoveNoticeAccessible : public QAccessibleObject {
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 
  private:
-  const MoveNotice* notice() const;
+  const TableNotice* notice() const;
 };
 
 // Gives the table area and the groups their interfaces; installed once.

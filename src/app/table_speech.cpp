@@ -2,6 +2,7 @@
 
 #include <QStringList>
 
+#include "game/status_lines.h"
 #include "game/table_words.h"
 #include "game/texts.h"
 
@@ -24,6 +25,25 @@ int held(const GameState& state, int seat) {
 
 bool is_human(const GameState& state, int seat) {
   return state.players[seat].is_human;
+}
+
+// "Player 2", or "you" for the human.
+QString who(const GameState& state, int seat) {
+  return is_human(state, seat) ? QStringLiteral("you") : player(seat);
+}
+
+// "Player 1", "Player 1 and you", "Player 1, Player 2 and Player 3".
+QString listed(const QStringList& names) {
+  if (names.size() < 2) return names.join(QString());
+  return names.mid(0, names.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" and ") +
+         names.back();
+}
+
+// The seat whose move comes next: on the human's turn the human; once a
+// computer seat has moved, the seat after it.
+int seat_to_move_next(const GameState& state) {
+  if (is_human(state, state.cur_player)) return state.cur_player;
+  return state.cur_player == kSeats ? 1 : state.cur_player + 1;
 }
 
 }  // namespace
@@ -55,6 +75,31 @@ QString low_counts(const GameState& state) {
     if (const QString words = low_count_words(state, seat); !words.isEmpty())
       said << words + QLatin1Char('.');
   return said.join(QLatin1Char(' '));
+}
+
+QString table_summary(const GameState& state) {
+  QStringList said;
+  for (int seat = 1; seat <= kSeats; ++seat)
+    said << text_of(is_human(state, seat) ? hand_words(state, seat) : seat_words(state, seat));
+  said << text_of(table_words(state));
+  if (centre_card_count(state) > 0) {
+    QStringList passed;
+    for (const char c : state.pass_log)
+      if (c >= seat_digit(1) && c <= seat_digit(kSeats)) passed << who(state, c - '0');
+    said << (passed.isEmpty() ? QStringLiteral("No one has passed since")
+                              : QStringLiteral("Passed since: ") + listed(passed));
+  }
+  const int next = seat_to_move_next(state);
+  if (state.pass_count == 3)
+    said << (is_human(state, next) ? QStringLiteral("You have control")
+                                   : player(next) + QStringLiteral(" has control"));
+  if (is_human(state, state.cur_player))
+    said << QStringLiteral("Your turn");
+  else
+    said << player(state.cur_player) + QStringLiteral(" has moved, ") +
+                (is_human(state, next) ? QStringLiteral("your turn is next")
+                                       : player(next) + QStringLiteral(" is next"));
+  return said.join(QStringLiteral(". ")) + QLatin1Char('.');
 }
 
 }  // namespace quillmoor::speech

@@ -23,4 +23,11 @@ QString low_count_words(const GameState& state, int seat);
 // there is none.
 QString low_counts(const GameState& state);
 
+// The table in one go, during a game: each seat's count, the set on the
+// table, who passed since it was laid, who has control and whose turn it
+// is. "Player 1, 3 cards. Player 2, 2 cards. Player 3, 1 card. Your hand, 3
+// cards. Table: pair, Nine of diamonds and Nine of hearts. Passed since:
+// Player 3. Your turn."
+QString table_summary(const GameState& state);
+
 }  // namespace quillmoor::speech

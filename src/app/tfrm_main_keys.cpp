@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QToolTip>
 
+#include "app/table_speech.h"
 #include "app/tfrm_main.h"
 
 namespace quillmoor {
@@ -77,6 +78,10 @@ bool TfrmMain::table_key(QObject* watched, const QKeyEvent* key) {
   }
   if (code == Qt::Key_C) {
     press_if_enabled(butCont_);
+    return true;
+  }
+  if (code == Qt::Key_T) {
+    accessibility_->announce(speech::table_summary(game_.state()));
     return true;
   }
   if (code == Qt::Key_Escape) {

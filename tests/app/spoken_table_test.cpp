@@ -1,6 +1,7 @@
 // What a screen reader is told of the game as it goes on, beyond what the
-// table shows: the set that won, in the winner's box, and the seats down to
-// two cards or one, as they get there and at the human's turn.
+// table shows: the set that won, in the winner's box, the seats down to two
+// cards or one, as they get there and at the human's turn, and the whole
+// table at the press of T.
 #include <QAccessible>
 
 #include "window_fixture.h"
@@ -14,9 +15,13 @@ class SpokenTableTest : public WindowTest {
     return QAccessible::queryAccessibleInterface(object)->text(QAccessible::Description);
   }
   QString continue_says() const { return description_of(button("butCont")); }
+  static QAccessibleInterface* of(QObject* object) {
+    return QAccessible::queryAccessibleInterface(object);
+  }
+  QAccessibleInterface* table_reader() const { return of(window->centralWidget()); }
+  QObject* notice() const { return window->findChild<QObject*>("table_notice"); }
   QString notice_says() const {
-    return QAccessible::queryAccessibleInterface(window->findChild<QObject*>("move_notice"))
-        ->text(QAccessible::Name);
+    return QAccessible::queryAccessibleInterface(notice())->text(QAccessible::Name);
   }
 };
 
@@ -157,6 +162,88 @@ TEST_F(SpokenTableTest, TheTurnNamesEverySeatWithTwoCardsOrOne) {
   EXPECT_EQ(description_of(focused()),
             "Your turn. The last set played: Nine of clubs. Player 1 has one card left. Player 2 "
             "has two cards left.");
+}
+
+// T tells the table in one go, at any turn, and changes nothing.
+TEST_F(SpokenTableTest, TheSummaryKeyTellsCountsTablePassesControlAndTurn) {
+  const std::string counts =
+      "Player 1, 3 cards. Player 2, 2 cards. Player 3, 1 card. Your hand, 3 cards. ";
+  const std::array<std::string, kSeats> held = {"4/1 5/1 11/1", "4/2 6/2", "4/3", "7/3 10/4 12/4"};
+  struct Case {
+    const char* what;
+    PositionSetup position;
+    std::string said;
+  };
+  const Case cases[] = {
+      {"the human's turn after a pass",
+       {.held = held,
+        .table = "9/1 9/3",
+        .table_kind = pair,
+        .pass_count = 1,
+        .pass_log = "3",
+        .cur_player = kHumanSeat},
+       counts + "Table: pair, Nine of diamonds and Nine of hearts. Passed since: Player 3. Your "
+                "turn."},
+      {"the human in control",
+       {.held = held,
+        .table = "9/2",
+        .table_kind = single,
+        .pass_count = 3,
+        .pass_log = "123",
+        .cur_player = kHumanSeat},
+       counts + "Table: single, Nine of clubs. Passed since: Player 1, Player 2 and Player 3. You "
+                "have control. Your turn."},
+      {"a computer seat has played",
+       {.held = held, .table = "9/2", .table_kind = single, .cur_player = 2},
+       counts + "Table: single, Nine of clubs. No one has passed since. Player 2 has moved, Player "
+                "3 is next."},
+      {"a computer seat has passed after the human",
+       {.held = held,
+        .table = "9/2",
+        .table_kind = single,
+        .pass_count = 2,
+        .pass_log = "41",
+        .cur_player = 1},
+       counts + "Table: single, Nine of clubs. Passed since: you and Player 1. Player 1 has moved, "
+                "Player 2 is next."},
+      {"the third pass gives the human control",
+       {.held = held,
+        .table = "9/2",
+        .table_kind = single,
+        .pass_count = 3,
+        .pass_log = "123",
+        .cur_player = 3},
+       counts + "Table: single, Nine of clubs. Passed since: Player 1, Player 2 and Player 3. You "
+                "have control. Player 3 has moved, your turn is next."},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    start_game_opened_by(kHumanSeat);
+    load(c.position);
+    QWidget* focus = focused();
+    const GameState before = state();
+    press(Qt::Key_T);
+    EXPECT_EQ(notice_says().toStdString(), c.said);
+    EXPECT_NE(table_reader()->indexOfChild(of(notice())), -1) << "a reader finds what it said";
+    EXPECT_EQ(focused(), focus);
+    EXPECT_EQ(state(), before);
+  }
+  // A new game, opened by the human.
+  start_game_opened_by(kHumanSeat);
+  press(Qt::Key_T);
+  EXPECT_EQ(notice_says(),
+            "Player 1, 13 cards. Player 2, 13 cards. Player 3, 13 cards. Your hand, 13 cards. "
+            "Table: empty. You have control. Your turn.");
+  // The table tells a reader of the key.
+  EXPECT_EQ(table_reader()->text(QAccessible::Description),
+            "Hear the counts, the set to beat, the passes, control and the turn (T)");
+}
+
+TEST_F(SpokenTableTest, TheSummaryKeySaysNothingOnTheTitleScreen) {
+  open_window();
+  press(Qt::Key_T);
+  EXPECT_EQ(notice_says(), "");
+  EXPECT_EQ(table_reader()->text(QAccessible::Description), "");
 }
 
 }  // namespace

@@ -188,7 +188,7 @@ TEST_F(TableReaderTest, ContinueTellsEachComputerMove) {
             "You played the Ten of spades. Player 1 has played: Jack of diamonds. Player 1 has "
             "two cards left");
   // C keeps the focus on Continue: each move is also announced.
-  QAccessibleInterface* notice = of(window->findChild<QObject*>("move_notice"));
+  QAccessibleInterface* notice = of(window->findChild<QObject*>("table_notice"));
   press(Qt::Key_C);
   EXPECT_EQ(continue_says(), "Player 2 passed");
   EXPECT_EQ(name(notice), "Player 2 passed");
