@@ -29,10 +29,11 @@ QAccessible::State CardImageAccessible::state() const {
   return state;
 }
 
-// A card of the hand can be picked while it shows and the hand is enabled,
-// on the human's turn; a played card is hidden and offers nothing.
+// A card of the hand can be picked while it shows, on the human's turn; a
+// played card is hidden and offers nothing.
 bool CardImageAccessible::is_pickable() const {
-  return is_hand_card() && image()->isVisible() && image()->isEnabled();
+  const TableAccessibilityModel* model = TableAccessibilityModel::of(image());
+  return is_hand_card() && image()->isVisible() && model != nullptr && model->can_pick();
 }
 
 // Picking a card is the reader's toggle action; it is the same as a click.

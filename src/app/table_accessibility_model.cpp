@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <algorithm>
 
 #include "app/key_help.h"
 #include "app/table_accessible.h"
@@ -74,8 +75,18 @@ QWidget* TableAccessibilityModel::table_area() const {
   return window_.centralWidget();
 }
 
+// The window's hand is seat 4's from the start, before any game has marked
+// the seat human: a reader keeps the role it first reads.
 bool TableAccessibilityModel::is_hand(const TableGroup* group) const {
-  return group->seat() != 0 && window_.game().player(group->seat()).is_human;
+  return group->seat() == kHumanSeat;
+}
+
+bool TableAccessibilityModel::is_panel(const QObject* object) const {
+  return std::find(panels_.begin(), panels_.end(), object) != panels_.end();
+}
+
+bool TableAccessibilityModel::can_pick() const {
+  return window_.game().human_to_move();
 }
 
 bool TableAccessibilityModel::shown(const TableGroup*) const {
@@ -98,7 +109,7 @@ QList<QObject*> TableAccessibilityModel::children_of(const QObject* container) c
     // Around the table from the left, the status lines just before the
     // centre they end on, and the human's seat last.
     for (int seat = 1; seat <= kSeats; ++seat) {
-      if (s.players[seat].is_human) continue;
+      if (seat == kHumanSeat) continue;
       add(window_.name_label(seat));
       children << groups_[static_cast<std::size_t>(seat)];
     }
@@ -106,11 +117,8 @@ QList<QObject*> TableAccessibilityModel::children_of(const QObject* container) c
       if (!window_.info_label(line)->text().isEmpty()) add(window_.info_label(line));
     children << groups_[0];
     add(panels_[2]);
-    for (int seat = 1; seat <= kSeats; ++seat) {
-      if (!s.players[seat].is_human) continue;
-      add(window_.name_label(seat));
-      children << groups_[static_cast<std::size_t>(seat)];
-    }
+    add(window_.name_label(kHumanSeat));
+    children << groups_[kHumanSeat];
     if (!notice_->text().isEmpty()) children << notice_;
     return children;
   }
@@ -144,7 +152,8 @@ TableGroup* TableAccessibilityModel::group_of(const QObject* image) const {
 QString TableAccessibilityModel::name_of(const TableGroup* group) const {
   const GameState& s = window_.game().state();
   if (group->seat() == 0) return text_of(table_words(s));
-  if (is_hand(group)) return text_of(hand_words(s, group->seat()));
+  // A reader counts a list's items itself.
+  if (is_hand(group)) return QStringLiteral("Your hand");
   return text_of(seat_words(s, group->seat()));
 }
 

@@ -79,6 +79,11 @@ class TableAccessibilityModel : public QObject {
   // Where the group's cards are, in global coordinates.
   QRect area_of(const TableGroup* group) const;
   bool is_hand(const TableGroup* group) const;
+  // The human may pick cards now: a game is on and it is the human's turn.
+  bool can_pick() const;
+  // One of the panels of buttons or the title, which a reader sees as a
+  // grouping of what they hold.
+  bool is_panel(const QObject* object) const;
   // A card of the hand: "picked" while picked; the card the focus lands on
   // when the human's turn begins first says the turn and the set to beat.
   QString description_of_card(const QObject* image, bool picked) const;

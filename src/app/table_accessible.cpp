@@ -140,9 +140,18 @@ QAccessibleInterface* table_accessible_factory(const QString& class_name, QObjec
     return new TableNoticeAccessible(static_cast<TableNotice*>(object));
   if (class_name == QLatin1String(TableGroup::staticMetaObject.className()))
     return new TableGroupAccessible(static_cast<TableGroup*>(object));
-  // The table area is the main window's central widget, a plain QWidget.
-  if (class_name != QLatin1String("QWidget") || !object->isWidgetType()) return nullptr;
+  if (!object->isWidgetType()) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
+  // A panel is a plain QFrame, which a reader would take for a window of its
+  // own and stop its review at.
+  if (class_name == QLatin1String("QFrame")) {
+    const TableAccessibilityModel* model = TableAccessibilityModel::of(widget);
+    return model != nullptr && model->is_panel(widget)
+               ? new QAccessibleWidget(widget, QAccessible::Grouping)
+               : nullptr;
+  }
+  // The table area is the main window's central widget, a plain QWidget.
+  if (class_name != QLatin1String("QWidget")) return nullptr;
   auto* window = qobject_cast<QMainWindow*>(widget->parentWidget());
   if (window == nullptr || window->centralWidget() != widget ||
       window->findChild<TableAccessibilityModel*>(QStringLiteral("table_accessibility_model"),

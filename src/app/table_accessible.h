@@ -1,6 +1,7 @@
 // The accessible objects of the table that are not plain widgets: the table
 // area, whose children are what the TableAccessibilityModel says shows, and
-// the seat, hand and centre groups, which have no widget of their own.
+// the seat, hand and centre groups, which have no widget of their own. The
+// panels are plain widgets read as groupings.
 #pragma once
 
 #include <QAccessibleObject>
@@ -65,7 +66,8 @@ class TableNoticeAccessible : public QAccessibleObject {
   const TableNotice* notice() const;
 };
 
-// Gives the table area and the groups their interfaces; installed once.
+// Gives the table area, the panels and the groups their interfaces;
+// installed once.
 QAccessibleInterface* table_accessible_factory(const QString& class_name, QObject* object);
 
 }  // namespace quillmoor

@@ -220,9 +220,6 @@ void TfrmMain::update_playmenu() {
   butPass_->setEnabled(buttons.pass);
   butPlay_->setEnabled(buttons.play);
   butCont_->setEnabled(buttons.cont);
-  // The hand can be picked from only on the human's turn; while a computer
-  // seat moves, its cards neither take the focus nor offer a pick.
-  for (int slot = 1; slot <= kSlots; ++slot) hand_card(slot)->setEnabled(buttons.play);
 }
 
 void TfrmMain::show_message(const std::string& text) {

@@ -67,9 +67,8 @@ class TableReaderTest : public WindowTest {
 TEST_F(TableReaderTest, TheTitleScreenOffersOnlyItsShownNamedControls) {
   open_window();
   EXPECT_EQ(name(table()), "Title screen");
-  ASSERT_EQ(children(table()).size(), 2u);
-  EXPECT_EQ(name(table()->child(0)), "Title");
-  EXPECT_EQ(name(table()->child(1)), "Main menu");
+  EXPECT_EQ(children(table()), (std::vector<Node>{{QAccessible::Grouping, "Title"},
+                                                  {QAccessible::Grouping, "Main menu"}}));
   EXPECT_EQ(children(table()->child(1)),
             (std::vector<Node>{{QAccessible::Button, "Help: Submitting Bug Reports"},
                                {QAccessible::Button, "Hall of Fame"},
@@ -103,15 +102,15 @@ TEST_F(TableReaderTest, AKnownTableReadsSeatsCentreAndHandInOrder) {
                 {QAccessible::StaticText, "Player 3 passed"},
                 {QAccessible::StaticText, "It's your turn. This was the last set of cards played:"},
                 {QAccessible::Grouping, "Table: pair, Nine of diamonds and Nine of hearts"},
-                {QAccessible::Border, "Play buttons"},
+                {QAccessible::Grouping, "Play buttons"},
                 {QAccessible::StaticText, "Player 4"},
-                {QAccessible::List, "Your hand, 3 cards"},
+                {QAccessible::List, "Your hand"},
             }));
   EXPECT_TRUE(children(part("Player 1, 3 cards")).empty()) << "face-down cards say nothing";
   EXPECT_EQ(children(part("Table: pair, Nine of diamonds and Nine of hearts")),
             (std::vector<Node>{{QAccessible::Graphic, "Nine of diamonds"},
                                {QAccessible::Graphic, "Nine of hearts"}}));
-  QAccessibleInterface* hand = part("Your hand, 3 cards");
+  QAccessibleInterface* hand = part("Your hand");
   EXPECT_EQ(children(hand), (std::vector<Node>{{QAccessible::ListItem, "Seven of hearts"},
                                                {QAccessible::ListItem, "Ten of spades"},
                                                {QAccessible::ListItem, "Queen of spades"}}));
@@ -139,15 +138,33 @@ TEST_F(TableReaderTest, AKnownTableReadsSeatsCentreAndHandInOrder) {
   expect_all_shown_and_named(table(), seen);
 }
 
+// A reader keeps the role it first reads of an object. The help box before
+// the first game makes it read the hand then, before any seat is human.
+TEST_F(TableReaderTest, TheHandIsAListFromBeforeTheFirstGame) {
+  open_window(seed_with_starter(kHumanSeat));
+  QAccessibleInterface* hand = of(window->findChild<QObject*>("table_group_4"));
+  ASSERT_NE(hand, nullptr);
+  std::vector<Node> read_in_box;
+  dialogs.while_open = [&] { read_in_box.push_back({hand->role(), name(hand)}); };
+  click(button("butHelp"));
+  EXPECT_EQ(read_in_box, (std::vector<Node>{{QAccessible::List, "Your hand"}}));
+  dialogs.while_open = nullptr;
+  click(button("butStartPlay"));
+  ASSERT_EQ(part("Your hand"), hand);
+  EXPECT_EQ(hand->role(), QAccessible::List);
+  EXPECT_EQ(hand->childCount(), kSlots);
+  EXPECT_EQ(hand->child(0)->role(), QAccessible::ListItem);
+}
+
 TEST_F(TableReaderTest, APlayedCardLeavesTheHandsList) {
   start_game_opened_by(kHumanSeat);
-  QAccessibleInterface* hand = part("Your hand, 13 cards");
+  QAccessibleInterface* hand = part("Your hand");
   ASSERT_EQ(hand->childCount(), kSlots);
   EXPECT_EQ(name(hand->child(0)), "Three of diamonds");
   press(Qt::Key_Space);
   press(Qt::Key_Return);
   ASSERT_TRUE(state().players[kHumanSeat].gone[1]);
-  hand = part("Your hand, 12 cards");
+  hand = part("Your hand");
   ASSERT_EQ(hand->childCount(), kSlots - 1);
   EXPECT_EQ(hand->indexOfChild(of(card(kHumanSeat, 1))), -1);
   for (int i = 0; i < hand->childCount(); ++i) EXPECT_NE(name(hand->child(i)), "Three of diamonds");
@@ -203,7 +220,7 @@ TEST_F(TableReaderTest, ContinueTellsEachComputerMove) {
   const std::string turn =
       "Your turn. The last set played: Jack of diamonds. Player 1 has two cards left. Player 2 "
       "has two cards left. Player 3 has two cards left.";
-  EXPECT_EQ(description(part("Your hand, 2 cards")), turn);
+  EXPECT_EQ(description(part("Your hand")), turn);
   EXPECT_EQ(description(of(focused())), turn);
   EXPECT_EQ(table()->indexOfChild(notice), -1) << "no notice on the human's turn";
   press(Qt::Key_P);
