@@ -104,6 +104,7 @@ QList<QObject*> TableAccessibilityModel::children_of(const QObject* container) c
     if (s.game_mode != 1) {
       add(panels_[0]);
       add(panels_[1]);
+      if (!notice_->text().isEmpty()) children << notice_;
       return children;
     }
     // Around the table from the left, the status lines just before the
@@ -218,13 +219,16 @@ bool TableAccessibilityModel::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
+// Each command starts afresh: the notice holds what the last one said.
 void TableAccessibilityModel::before_command() {
   const GameState& s = window_.game().state();
-  playing_before_ = s.game_mode == 1;
+  mode_before_ = s.game_mode;
+  seat_before_ = s.cur_player;
   humans_turn_before_ = window_.game().human_to_move();
   for (int seat = 1; seat <= kSeats; ++seat)
     held_before_[seat] = kSlots - s.players[seat].num_played;
   pile_before_ = s.pile_count;
+  notice_->clear();
 }
 
 QString TableAccessibilityModel::computer_move() const {
@@ -239,33 +243,36 @@ QString TableAccessibilityModel::computer_move() const {
   return told;
 }
 
+QString TableAccessibilityModel::moves_told() const {
+  const GameState& s = window_.game().state();
+  if (s.game_mode != 1 || s.players[s.cur_player].is_human) return {};
+  QString told;
+  if (humans_turn_before_) {
+    const int laid = held_before_[kHumanSeat] - (kSlots - s.players[kHumanSeat].num_played);
+    CardSet set{};
+    for (int i = 1; i <= laid && i <= kMaxSetSize; ++i) set[i] = s.pile[pile_before_ + i];
+    told = text_of(laid > 0 ? own_play_words(recognise_kind(set, laid), set) : own_pass_words()) +
+           QLatin1Char(' ');
+  }
+  return told + computer_move();
+}
+
+// Only a command that moved the game on tells a move: Escape or a menu
+// command on a computer seat's turn leaves Continue and the notice as the
+// last move left them.
 void TableAccessibilityModel::after_command() {
   const GameState& s = window_.game().state();
-  QString told;
-  if (s.game_mode == 1 && !s.players[s.cur_player].is_human) {
-    int human = 0;
-    for (int seat = 1; seat <= kSeats; ++seat)
-      if (s.players[seat].is_human) human = seat;
-    if (humans_turn_before_ && human != 0) {
-      const int laid = held_before_[human] - (kSlots - s.players[human].num_played);
-      CardSet set{};
-      for (int i = 1; i <= laid && i <= kMaxSetSize; ++i) set[i] = s.pile[pile_before_ + i];
-      told = text_of(laid > 0 ? own_play_words(recognise_kind(set, laid), set) : own_pass_words()) +
-             QLatin1Char(' ');
-    }
-    told += computer_move();
+  if (s.game_mode != mode_before_ || s.cur_player != seat_before_) {
+    const QString told = moves_told();
+    if (butCont_->accessibleDescription() != told) butCont_->setAccessibleDescription(told);
+    // Continue pressed again: the focus stays on it, so the move is announced.
+    if (mode_before_ == 1 && !humans_turn_before_ && !told.isEmpty()) notice_->announce(told);
   }
-  if (butCont_->accessibleDescription() != told) butCont_->setAccessibleDescription(told);
   const bool humans_turn = window_.game().human_to_move();
-  if (humans_turn && !humans_turn_before_) {
+  if (humans_turn && !humans_turn_before_)
     turn_pending_ = true;
-    notice_->clear();
-  } else if (!humans_turn) {
+  else if (!humans_turn)
     turn_pending_ = false;
-  }
-  // Continue pressed again: the focus stays on it, so the move is announced.
-  if (playing_before_ && !humans_turn_before_ && !told.isEmpty()) notice_->announce(told);
-  if (s.game_mode != 1) notice_->clear();
   update();
 }
 

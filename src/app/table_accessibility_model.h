@@ -96,9 +96,9 @@ class TableAccessibilityModel : public QObject {
   // The table area's description during a game: the key that tells it.
   QString table_description() const;
 
-  // Called around every command of the table: after it, Continue describes
-  // the move of the computer seat to move, preceded by the human's own Play
-  // or Pass when that command made it.
+  // Called around every command of the table: after a command that moved
+  // the game on, Continue describes the move of the computer seat to move,
+  // preceded by the human's own Play or Pass when that command made it.
   void before_command();
   void after_command();
   // After every change of the table: tells a reader which objects came and
@@ -118,6 +118,11 @@ class TableAccessibilityModel : public QObject {
   void tell(QObject* container, Told now);
   // The turn and the set to beat, and every computer seat near out.
   QString turn_announcement() const;
+  // The moves of the command that ran, as Continue tells them once the
+  // focus lands on it: the human's own Play or Pass when the command made
+  // it, then the move of the computer seat to move; empty once the human is
+  // to move or the game is over.
+  QString moves_told() const;
   // What the status lines say of the computer seat to move: the set it
   // laid, and its count when that left it two cards or one, or that it
   // passed.
@@ -133,7 +138,8 @@ class TableAccessibilityModel : public QObject {
   QObject* turn_card_ = nullptr;
   bool turn_pending_ = false;
   // What the table was before the command that is running.
-  bool playing_before_ = false;
+  int mode_before_ = 0;
+  int seat_before_ = 0;
   bool humans_turn_before_ = false;
   OneBased<int, kSeats> held_before_{};  // each seat's count of cards
   int pile_before_ = 0;

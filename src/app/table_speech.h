@@ -1,6 +1,6 @@
 // The sentences the window speaks to a screen reader beyond what the table
-// shows. The library's table words name the cards, sets and seats; these
-// are built from them.
+// shows, and the answers of commands that change nothing on screen. The library's table words name
+// the cards, sets and seats; these are built from them.
 #pragma once
 
 #include <QString>
@@ -8,6 +8,10 @@
 #include "game/game_state.h"
 
 namespace quillmoor::speech {
+
+inline constexpr char kCheatModeOn[] = "Cheat mode on";
+inline constexpr char kCheatModeOff[] = "Cheat mode off";
+inline constexpr char kPicksCleared[] = "Picks cleared";
 
 // What the winner's box tells besides its text, while the winning set lies
 // on the table: "Player 3 laid the Ten of hearts, its last card."; for the

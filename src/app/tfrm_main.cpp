@@ -12,6 +12,7 @@
 #include "app/bug_report.h"
 #include "app/key_help.h"
 #include "app/key_repeats.h"
+#include "app/table_speech.h"
 #include "app/window_placement.h"
 #include "game/texts.h"
 
@@ -247,13 +248,15 @@ void TfrmMain::on_card_click(int tag) {
 }
 
 // On the title screen there is no table to redraw: the caption and the mode
-// change, and the next game paints the hands anew.
+// change, and the next game paints the hands anew. A reader hears the new
+// mode, which the closed menu no longer shows.
 void TfrmMain::mnuOptionsCheatClick() {
   run_command([&] {
     game_.toggle_cheat_mode();
-    mnuOptionsCheat_->setText(QStringLiteral("Cheat Mode: ") + (game_.state().cheat_mode
-                                                                    ? QStringLiteral("On")
-                                                                    : QStringLiteral("Off")));
+    const bool on = game_.state().cheat_mode;
+    mnuOptionsCheat_->setText(QStringLiteral("Cheat Mode: ") +
+                              (on ? QStringLiteral("On") : QStringLiteral("Off")));
+    accessibility_->announce(QLatin1String(on ? speech::kCheatModeOn : speech::kCheatModeOff));
     if (game_.state().game_mode == 0) return;
     for (int seat = 1; seat <= kSeats; ++seat)
       if (!game_.player(seat).is_human) update_play_screen(seat, 0);

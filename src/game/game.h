@@ -55,6 +55,8 @@ class Game {
   // While the message of a refused play or pass is shown, its reason in
   // plain words ("No card is picked"); empty at any other time.
   const std::string& refusal_reason() const { return refusal_; }
+  // While the human may not pass, why, in plain words.
+  std::string why_no_pass() const;
   void check_for_win(int seat);
 
   // The turn.
@@ -111,7 +113,6 @@ class Game {
   void log_pass(int seat) { s_.pass_log += seat_digit(seat); }
   bool pass_allowed() const;
   std::string why_refused(int kind, bool control) const;
-  std::string why_no_pass() const;
   void refuse(const std::string& message, std::string reason);
 
   GameState s_;

@@ -1,8 +1,10 @@
 // What a screen reader is told of the game as it goes on, beyond what the
 // table shows: the set that won, in the winner's box, the seats down to two
-// cards or one, as they get there and at the human's turn, and the whole
-// table at the press of T.
+// cards or one, as they get there and at the human's turn, the whole table
+// at the press of T, and the answers of commands that change nothing on
+// screen; and that a command that moves nothing tells no move again.
 #include <QAccessible>
+#include <functional>
 
 #include "window_fixture.h"
 
@@ -244,6 +246,78 @@ TEST_F(SpokenTableTest, TheSummaryKeySaysNothingOnTheTitleScreen) {
   press(Qt::Key_T);
   EXPECT_EQ(notice_says(), "");
   EXPECT_EQ(table_reader()->text(QAccessible::Description), "");
+}
+
+TEST_F(SpokenTableTest, TheCheatToggleSaysTheNewMode) {
+  open_window(seed_with_starter(2));
+  for (const char* said : {"Cheat mode on", "Cheat mode off"}) {
+    action("mnuOptionsCheat")->trigger();
+    EXPECT_EQ(notice_says(), said) << "on the title screen";
+    EXPECT_NE(table_reader()->indexOfChild(of(notice())), -1);
+  }
+  click(button("butStartPlay"));
+  for (const char* said : {"Cheat mode on", "Cheat mode off"}) {
+    action("mnuOptionsCheat")->trigger();
+    EXPECT_EQ(notice_says(), said) << "during a game";
+  }
+}
+
+TEST_F(SpokenTableTest, EscapeSaysWhenItClearedThePicks) {
+  start_game_opened_by(kHumanSeat);
+  press(Qt::Key_Space);
+  press(Qt::Key_Right);
+  press(Qt::Key_Space);
+  press(Qt::Key_Escape);
+  EXPECT_EQ(notice_says(), "Picks cleared");
+  press(Qt::Key_Escape);
+  EXPECT_EQ(notice_says(), "") << "nothing was picked";
+}
+
+// Pass is disabled in control, so P cannot press it; it tells the reason
+// that a refused pass would give, and shows no box.
+TEST_F(SpokenTableTest, PInControlSaysWhyThereIsNoPass) {
+  start_game_opened_by(2);
+  press(Qt::Key_P);
+  EXPECT_EQ(notice_says(), "") << "on a computer seat's turn";
+  start_game_opened_by(kHumanSeat);
+  const GameState before = state();
+  press(Qt::Key_P);
+  EXPECT_EQ(notice_says(), "You have control, so you must lay a set");
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_EQ(state(), before);
+}
+
+// After C the notice and Continue tell seat 2's move; the commands that
+// follow move nothing and tell it no more.
+TEST_F(SpokenTableTest, EscapeAndMenuCommandsDoNotRepeatTheLastMove) {
+  start_game_opened_by(kHumanSeat);
+  load({.held = {"4/1 5/1 11/1", "4/2 6/2 12/2", "4/3 6/3", "7/3 10/4 12/4"},
+        .table = "9/3",
+        .table_kind = single,
+        .cur_player = 1});
+  press(Qt::Key_C);
+  ASSERT_EQ(state().cur_player, 2);
+  const QString move = notice_says();
+  ASSERT_TRUE(move.startsWith("Player 2 ")) << move.toStdString();
+  ASSERT_EQ(continue_says(), move);
+  struct Case {
+    const char* what;
+    std::function<void()> command;
+    const char* said;
+  };
+  const Case cases[] = {
+      {"Escape", [&] { press(Qt::Key_Escape); }, ""},
+      {"the cheat toggle", [&] { action("mnuOptionsCheat")->trigger(); }, "Cheat mode on"},
+      {"the bug report help", [&] { action("mnuHelpBugs")->trigger(); }, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    c.command();
+    EXPECT_EQ(notice_says(), c.said);
+    EXPECT_EQ(continue_says(), move);
+  }
+  press(Qt::Key_C);
+  EXPECT_TRUE(notice_says().startsWith("Player 3 ")) << notice_says().toStdString();
 }
 
 }  // namespace
