@@ -12,6 +12,7 @@
 #include "app/bug_report.h"
 #include "app/key_help.h"
 #include "app/key_repeats.h"
+#include "app/menu_keys.h"
 #include "app/table_speech.h"
 #include "app/window_placement.h"
 #include "game/texts.h"
@@ -190,6 +191,7 @@ void TfrmMain::FormCreate() {
                                                        butPlay_, butPass_, butCont_})
     keys->installEventFilter(this);
   qApp->installEventFilter(new KeyRepeatFilter(this));
+  qApp->installEventFilter(new LateAltFilter(this));
   butStartPlay_->setFocus(Qt::OtherFocusReason);
   focus_->show_focus_frame();
 }
