@@ -2,10 +2,13 @@
 
 #include <QAccessible>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QWindow>
 #include <algorithm>
+#include <utility>
 
 #include "app/key_help.h"
 #include "app/table_accessible.h"
@@ -60,6 +63,12 @@ TableAccessibilityModel::TableAccessibilityModel(TfrmMain& window, QPushButton* 
   const std::array<const char*, 3> panel_names = {"Title", "Main menu", "Play buttons"};
   for (std::size_t i = 0; i < panels_.size(); ++i)
     panels_[i]->setAccessibleName(QLatin1String(panel_names[i]));
+  // After the focus has come back, when the reader has handled that.
+  connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](const QWindow* focused) {
+    if (focused != nullptr && focused == window_.windowHandle() && !waiting_.isEmpty())
+      QMetaObject::invokeMethod(this, &TableAccessibilityModel::announce_waiting,
+                                Qt::QueuedConnection);
+  });
   window.menuBar()->setAccessibleName(QStringLiteral("Menu"));
   for (QMenu* menu : window.menuBar()->findChildren<QMenu*>())
     menu->setAccessibleName(menu->title().remove(QLatin1Char('&')));
@@ -190,8 +199,17 @@ QString TableAccessibilityModel::description_of_card(const QObject* image, bool 
 }
 
 void TableAccessibilityModel::announce(const QString& text) {
+  if (QGuiApplication::focusWindow() != window_.windowHandle()) {
+    waiting_ = text;
+    return;
+  }
   notice_->announce(text);
   update();
+}
+
+void TableAccessibilityModel::announce_waiting() {
+  const QString text = std::exchange(waiting_, QString());
+  if (!text.isEmpty()) announce(text);
 }
 
 QString TableAccessibilityModel::table_description() const {
@@ -229,6 +247,7 @@ void TableAccessibilityModel::before_command() {
     held_before_[seat] = kSlots - s.players[seat].num_played;
   pile_before_ = s.pile_count;
   notice_->clear();
+  waiting_.clear();
 }
 
 QString TableAccessibilityModel::computer_move() const {

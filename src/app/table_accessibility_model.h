@@ -91,7 +91,10 @@ class TableAccessibilityModel : public QObject {
   // What the message box being shown tells a reader besides its text: the
   // reason of a refusal, or the set that won the game.
   QString message_description() const;
-  // Tells a reader at once, whatever has the focus.
+  // Tells a reader, whatever has the focus in the window; while the window
+  // lacks the focus (a menu's popup has it), once the focus is back. A
+  // reader handles the focus coming back first, and drops what it was told
+  // before it when the command told it much else besides.
   void announce(const QString& text);
   // The table area's description during a game: the key that tells it.
   QString table_description() const;
@@ -118,6 +121,7 @@ class TableAccessibilityModel : public QObject {
   void tell(QObject* container, Told now);
   // The turn and the set to beat, and every computer seat near out.
   QString turn_announcement() const;
+  void announce_waiting();
   // The moves of the command that ran, as Continue tells them once the
   // focus lands on it: the human's own Play or Pass when the command made
   // it, then the move of the computer seat to move; empty once the human is
@@ -133,6 +137,7 @@ class TableAccessibilityModel : public QObject {
   QPushButton* butCont_;
   std::array<QFrame*, 3> panels_;  // title, main menu, play buttons
   TableNotice* notice_;
+  QString waiting_;  // to announce once the window has the focus again
   // The card that says the turn, until the focus leaves it; pending from the
   // start of the human's turn until the focus lands in the hand.
   QObject* turn_card_ = nullptr;

@@ -3,6 +3,7 @@
 // reader before the window takes it, while the letter's shortcut does not
 // wait: when the reader is slow (just after a command has told it much), the
 // press of Alt arrives after Alt+O has opened the menu.
+#include <QAccessible>
 #include <QApplication>
 #include <QMenu>
 #include <QTest>
@@ -56,6 +57,28 @@ TEST_F(MenuKeysTest, AltOOpensTheOptionsMenuAfterAMenuCommand) {
   EXPECT_EQ(open_menu()->objectName(), "mnuOptions");
   choose_cheat_mode();
   EXPECT_FALSE(state().cheat_mode);
+}
+
+// The menu's popup has the focus while its command runs; the command's
+// answer is told once the window has the focus back, after the reader has
+// heard of that.
+TEST_F(MenuKeysTest, TheCheatToggleFromTheMenuIsToldOnceTheWindowHasTheFocus) {
+  start_game_opened_by(2);
+  QObject* notice = window->findChild<QObject*>("table_notice");
+  auto said = [&] {
+    return QAccessible::queryAccessibleInterface(notice)->text(QAccessible::Name);
+  };
+  std::vector<QString> said_as_focus_came_back;
+  const auto watch =
+      QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, [&](const QWindow* focused) {
+        if (focused == keys()) said_as_focus_came_back.push_back(said());
+      });
+  alt_o();
+  choose_cheat_mode();
+  ASSERT_TRUE(state().cheat_mode);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return said() == "Cheat mode on"; })) << said().toStdString();
+  QObject::disconnect(watch);
+  EXPECT_EQ(said_as_focus_came_back, std::vector<QString>{""});
 }
 
 // A press of Alt of its own, once the keys of Alt+O are up, still closes the
