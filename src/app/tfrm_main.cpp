@@ -233,7 +233,9 @@ void TfrmMain::show_message(const std::string& text) {
 // reach it from throwing the game away.
 void TfrmMain::butStartPlayClick() {
   run_command([&] {
-    if (game_.state().game_mode != 1) game_.start_play();
+    if (game_.state().game_mode == 1) return;
+    focus_->start_game();
+    game_.start_play();
   });
 }
 void TfrmMain::butPlayClick() {
