@@ -1,6 +1,7 @@
 #include "app/card_image_accessible.h"
 
 #include "app/card_image.h"
+#include "app/card_pictures.h"
 #include "app/table_accessibility_model.h"
 
 namespace quillmoor {
@@ -53,8 +54,10 @@ void CardImageAccessible::doAction(const QString& action_name) {
 }
 
 QString CardImageAccessible::text(QAccessible::Text t) const {
+  const TableAccessibilityModel* model = TableAccessibilityModel::of(image());
+  if (t == QAccessible::Name && model != nullptr && model->is_face_down(image()))
+    return face_down_name();
   if (t == QAccessible::Description) {
-    const TableAccessibilityModel* model = TableAccessibilityModel::of(image());
     if (!is_hand_card() || model == nullptr) return {};
     return model->description_of_card(image(), image()->picked());
   }

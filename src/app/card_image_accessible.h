@@ -3,7 +3,8 @@
 // human's turn, with the selected
 // state and the description "picked" while it is picked, so that it says so
 // whenever it takes the focus; any other card image is a picture in its
-// seat's group or the centre. The name is the card's name.
+// seat's group or the centre. The name is the card's name, or that it is
+// face down.
 #pragma once
 
 #include <QAccessibleWidget>

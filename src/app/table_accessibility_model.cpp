@@ -159,6 +159,12 @@ TableGroup* TableAccessibilityModel::group_of(const QObject* image) const {
   return nullptr;
 }
 
+bool TableAccessibilityModel::is_face_down(const QObject* image) const {
+  const TableGroup* group = group_of(image);
+  return group != nullptr && group->seat() != 0 && !is_hand(group) &&
+         !window_.game().state().cheat_mode;
+}
+
 QString TableAccessibilityModel::name_of(const TableGroup* group) const {
   const GameState& s = window_.game().state();
   if (group->seat() == 0) return text_of(table_words(s));

@@ -71,6 +71,8 @@ class TableAccessibilityModel : public QObject {
   QList<QObject*> children_of(const QObject* container) const;
   // The group a card image belongs to; null for anything else.
   TableGroup* group_of(const QObject* image) const;
+  // A card image of a computer seat while cheat mode is off.
+  bool is_face_down(const QObject* image) const;
   QString name_of(const TableGroup* group) const;
   QString description_of(const TableGroup* group) const;
   // The table area's own name: "Title screen" or "Card table".

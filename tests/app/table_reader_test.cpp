@@ -107,6 +107,7 @@ TEST_F(TableReaderTest, AKnownTableReadsSeatsCentreAndHandInOrder) {
                 {QAccessible::List, "Your hand"},
             }));
   EXPECT_TRUE(children(part("Player 1, 3 cards")).empty()) << "face-down cards say nothing";
+  EXPECT_EQ(name(of(card(1, slot_of(1, "4/1")))), "Face-down card");
   EXPECT_EQ(children(part("Table: pair, Nine of diamonds and Nine of hearts")),
             (std::vector<Node>{{QAccessible::Graphic, "Nine of diamonds"},
                                {QAccessible::Graphic, "Nine of hearts"}}));
@@ -134,6 +135,10 @@ TEST_F(TableReaderTest, AKnownTableReadsSeatsCentreAndHandInOrder) {
                                {QAccessible::Graphic, "Jack of diamonds"}}));
   EXPECT_EQ(children(part("Player 3, 1 card")),
             (std::vector<Node>{{QAccessible::Graphic, "Four of hearts"}}));
+  // And face down again when it is off.
+  action("mnuOptionsCheat")->trigger();
+  EXPECT_EQ(name(of(card(1, slot_of(1, "4/1")))), "Face-down card");
+  EXPECT_TRUE(children(part("Player 1, 3 cards")).empty());
   seen = 0;
   expect_all_shown_and_named(table(), seen);
 }
