@@ -1,6 +1,7 @@
 #include "app/card_image_accessible.h"
 
 #include "app/card_image.h"
+#include "app/card_pictures.h"
 #include "app/table_accessibility_model.h"
 
 namespace quillmoor {
@@ -29,10 +30,11 @@ QAccessible::State CardImageAccessible::state() const {
   return state;
 }
 
-// A card of the hand can be picked while it shows and the hand is enabled,
-// on the human's turn; a played card is hidden and offers nothing.
+// A card of the hand can be picked while it shows, on the human's turn; a
+// played card is hidden and offers nothing.
 bool CardImageAccessible::is_pickable() const {
-  return is_hand_card() && image()->isVisible() && image()->isEnabled();
+  const TableAccessibilityModel* model = TableAccessibilityModel::of(image());
+  return is_hand_card() && image()->isVisible() && model != nullptr && model->can_pick();
 }
 
 // Picking a card is the reader's toggle action; it is the same as a click.
@@ -52,8 +54,10 @@ void CardImageAccessible::doAction(const QString& action_name) {
 }
 
 QString CardImageAccessible::text(QAccessible::Text t) const {
+  const TableAccessibilityModel* model = TableAccessibilityModel::of(image());
+  if (t == QAccessible::Name && model != nullptr && model->is_face_down(image()))
+    return face_down_name();
   if (t == QAccessible::Description) {
-    const TableAccessibilityModel* model = TableAccessibilityModel::of(image());
     if (!is_hand_card() || model == nullptr) return {};
     return model->description_of_card(image(), image()->picked());
   }

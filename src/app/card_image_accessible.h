@@ -1,8 +1,10 @@
 // What a screen reader learns of a card image: a card of the human's hand is
-// a focusable list item of the hand that can be picked, with the selected
+// a focusable list item of the hand, at any turn, that can be picked on the
+// human's turn, with the selected
 // state and the description "picked" while it is picked, so that it says so
 // whenever it takes the focus; any other card image is a picture in its
-// seat's group or the centre. The name is the card's name.
+// seat's group or the centre. The name is the card's name, or that it is
+// face down.
 #pragma once
 
 #include <QAccessibleWidget>

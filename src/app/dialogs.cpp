@@ -21,11 +21,11 @@ QString displayed(const QString& text) {
 
 }  // namespace
 
-void QtDialogs::show_message(QWidget* parent, const QString& text, const QString& reason) {
+void QtDialogs::show_message(QWidget* parent, const QString& text, const QString& description) {
   TableMessageBox box(QMessageBox::NoIcon, QGuiApplication::applicationDisplayName(),
                       displayed(text), QMessageBox::Ok, parent);
   share_button_icons(box);
-  box.setAccessibleDescription(reason);
+  box.setAccessibleDescription(description);
   box.exec();
 }
 

@@ -15,9 +15,10 @@ class Dialogs {
  public:
   virtual ~Dialogs() = default;
   // A modal message box with one OK button; returns once it is closed. The
-  // reason, when there is one, tells a screen reader in plain words what
-  // the box's fixed text does not.
-  virtual void show_message(QWidget* parent, const QString& text, const QString& reason) = 0;
+  // description, when there is one, is the box's accessible description: it
+  // tells a screen reader in plain words what the box's fixed text does not,
+  // the reason of a refusal or the set that won.
+  virtual void show_message(QWidget* parent, const QString& text, const QString& description) = 0;
   // A modal information dialog with Yes and No; true when Yes was chosen.
   virtual bool ask_yes_no(QWidget* parent, const QString& text) = 0;
   virtual void put_on_clipboard(const QString& text) = 0;
@@ -27,7 +28,7 @@ class Dialogs {
 // BoxHost (dialogs_box.h) has its boxes drawn at its table's zoom.
 class QtDialogs : public Dialogs {
  public:
-  void show_message(QWidget* parent, const QString& text, const QString& reason) override;
+  void show_message(QWidget* parent, const QString& text, const QString& description) override;
   bool ask_yes_no(QWidget* parent, const QString& text) override;
   void put_on_clipboard(const QString& text) override;
 

@@ -22,10 +22,11 @@ bool in_dialog(const QObject* watched) {
   return widget != nullptr && qobject_cast<const QDialog*>(widget->window()) != nullptr;
 }
 
-// Keys that run a command of the table.
+// Keys that run a command of the table, or tell the whole table.
 bool runs_command(int key) {
   return key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space ||
-         key == Qt::Key_P || key == Qt::Key_C || key == Qt::Key_H || key == Qt::Key_Escape;
+         key == Qt::Key_P || key == Qt::Key_C || key == Qt::Key_H || key == Qt::Key_Escape ||
+         key == Qt::Key_T;
 }
 
 }  // namespace

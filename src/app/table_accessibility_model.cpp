@@ -2,11 +2,17 @@
 
 #include <QAccessible>
 #include <QFrame>
+#include <QGuiApplication>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QWindow>
+#include <algorithm>
+#include <utility>
 
+#include "app/key_help.h"
 #include "app/table_accessible.h"
+#include "app/table_speech.h"
 #include "app/tfrm_main.h"
 #include "game/rules.h"
 #include "game/table_words.h"
@@ -26,7 +32,7 @@ bool shows(const QWidget* widget, const QWidget* within) {
 
 }  // namespace
 
-void MoveNotice::announce(const QString& text) {
+void TableNotice::announce(const QString& text) {
   text_ = text;
   QAccessibleEvent hidden(this, QAccessible::ObjectHide);
   QAccessible::updateAccessibility(&hidden);
@@ -40,8 +46,8 @@ TableAccessibilityModel::TableAccessibilityModel(TfrmMain& window, QPushButton* 
       window_(window),
       butCont_(continue_button),
       panels_(panels),
-      notice_(new MoveNotice(this)) {
-  notice_->setObjectName(QStringLiteral("move_notice"));
+      notice_(new TableNotice(this)) {
+  notice_->setObjectName(QStringLiteral("table_notice"));
   setObjectName(QStringLiteral("table_accessibility_model"));
   static const bool installed = [] {
     QAccessible::installFactory(&table_accessible_factory);
@@ -57,6 +63,12 @@ TableAccessibilityModel::TableAccessibilityModel(TfrmMain& window, QPushButton* 
   const std::array<const char*, 3> panel_names = {"Title", "Main menu", "Play buttons"};
   for (std::size_t i = 0; i < panels_.size(); ++i)
     panels_[i]->setAccessibleName(QLatin1String(panel_names[i]));
+  // After the focus has come back, when the reader has handled that.
+  connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](const QWindow* focused) {
+    if (focused != nullptr && focused == window_.windowHandle() && !waiting_.isEmpty())
+      QMetaObject::invokeMethod(this, &TableAccessibilityModel::announce_waiting,
+                                Qt::QueuedConnection);
+  });
   window.menuBar()->setAccessibleName(QStringLiteral("Menu"));
   for (QMenu* menu : window.menuBar()->findChildren<QMenu*>())
     menu->setAccessibleName(menu->title().remove(QLatin1Char('&')));
@@ -72,8 +84,18 @@ QWidget* TableAccessibilityModel::table_area() const {
   return window_.centralWidget();
 }
 
+// The window's hand is seat 4's from the start, before any game has marked
+// the seat human: a reader keeps the role it first reads.
 bool TableAccessibilityModel::is_hand(const TableGroup* group) const {
-  return group->seat() != 0 && window_.game().player(group->seat()).is_human;
+  return group->seat() == kHumanSeat;
+}
+
+bool TableAccessibilityModel::is_panel(const QObject* object) const {
+  return std::find(panels_.begin(), panels_.end(), object) != panels_.end();
+}
+
+bool TableAccessibilityModel::can_pick() const {
+  return window_.game().human_to_move();
 }
 
 bool TableAccessibilityModel::shown(const TableGroup*) const {
@@ -91,12 +113,13 @@ QList<QObject*> TableAccessibilityModel::children_of(const QObject* container) c
     if (!s.in_play()) {
       add(panels_[0]);
       add(panels_[1]);
+      if (!notice_->text().isEmpty()) children << notice_;
       return children;
     }
     // Around the table from the left, the status lines just before the
     // centre they end on, and the human's seat last.
     for (int seat = 1; seat <= kSeats; ++seat) {
-      if (s.players[seat].is_human) continue;
+      if (seat == kHumanSeat) continue;
       add(window_.name_label(seat));
       children << groups_[static_cast<std::size_t>(seat)];
     }
@@ -104,11 +127,8 @@ QList<QObject*> TableAccessibilityModel::children_of(const QObject* container) c
       if (!window_.info_label(line)->text().isEmpty()) add(window_.info_label(line));
     children << groups_[0];
     add(panels_[2]);
-    for (int seat = 1; seat <= kSeats; ++seat) {
-      if (!s.players[seat].is_human) continue;
-      add(window_.name_label(seat));
-      children << groups_[static_cast<std::size_t>(seat)];
-    }
+    add(window_.name_label(kHumanSeat));
+    children << groups_[kHumanSeat];
     if (!notice_->text().isEmpty()) children << notice_;
     return children;
   }
@@ -139,15 +159,29 @@ TableGroup* TableAccessibilityModel::group_of(const QObject* image) const {
   return nullptr;
 }
 
+bool TableAccessibilityModel::is_face_down(const QObject* image) const {
+  const TableGroup* group = group_of(image);
+  return group != nullptr && group->seat() != 0 && !is_hand(group) &&
+         !window_.game().state().cheat_mode;
+}
+
 QString TableAccessibilityModel::name_of(const TableGroup* group) const {
   const GameState& s = window_.game().state();
   if (group->seat() == 0) return text_of(table_words(s));
-  if (is_hand(group)) return text_of(hand_words(s, group->seat()));
+  // A reader counts a list's items itself.
+  if (is_hand(group)) return QStringLiteral("Your hand");
   return text_of(seat_words(s, group->seat()));
 }
 
 QString TableAccessibilityModel::description_of(const TableGroup* group) const {
-  return is_hand(group) ? text_of(turn_words(window_.game().state())) : QString();
+  return is_hand(group) ? turn_announcement() : QString();
+}
+
+QString TableAccessibilityModel::turn_announcement() const {
+  const GameState& s = window_.game().state();
+  const QString turn = text_of(turn_words(s));
+  const QString near_out = speech::low_counts(s);
+  return turn.isEmpty() || near_out.isEmpty() ? turn : turn + QLatin1Char(' ') + near_out;
 }
 
 QString TableAccessibilityModel::table_name() const {
@@ -165,9 +199,36 @@ QRect TableAccessibilityModel::area_of(const TableGroup* group) const {
 }
 
 QString TableAccessibilityModel::description_of_card(const QObject* image, bool picked) const {
-  QString said = image == turn_card_ ? text_of(turn_words(window_.game().state())) : QString();
+  QString said = image == turn_card_ ? turn_announcement() : QString();
   if (picked) said += said.isEmpty() ? QStringLiteral("picked") : QStringLiteral(" Picked.");
   return said;
+}
+
+void TableAccessibilityModel::announce(const QString& text) {
+  if (QGuiApplication::focusWindow() != window_.windowHandle()) {
+    waiting_ = text;
+    return;
+  }
+  notice_->announce(text);
+  update();
+}
+
+void TableAccessibilityModel::announce_waiting() {
+  const QString text = std::exchange(waiting_, QString());
+  if (!text.isEmpty()) announce(text);
+}
+
+QString TableAccessibilityModel::table_description() const {
+  return window_.game().state().in_play() ? QString::fromLatin1(key_help::kTableSummary)
+                                          : QString();
+}
+
+QString TableAccessibilityModel::message_description() const {
+  const Game& game = window_.game();
+  if (!game.refusal_reason().empty()) return text_of(game.refusal_reason());
+  const GameState& s = game.state();
+  if (s.in_play() && s.players[s.cur_player].num_played == kSlots) return speech::win_words(s);
+  return {};
 }
 
 bool TableAccessibilityModel::eventFilter(QObject* watched, QEvent* event) {
@@ -182,53 +243,62 @@ bool TableAccessibilityModel::eventFilter(QObject* watched, QEvent* event) {
   return QObject::eventFilter(watched, event);
 }
 
+// Each command starts afresh: the notice holds what the last one said.
 void TableAccessibilityModel::before_command() {
   const GameState& s = window_.game().state();
-  playing_before_ = s.in_play();
+  mode_before_ = s.game_mode;
+  seat_before_ = s.cur_player;
   humans_turn_before_ = window_.game().human_to_move();
-  human_played_before_ = humans_turn_before_ ? s.players[s.cur_player].num_played : 0;
+  for (int seat = 1; seat <= kSeats; ++seat)
+    held_before_[seat] = kSlots - s.players[seat].num_played;
   pile_before_ = s.pile_count;
+  notice_->clear();
+  waiting_.clear();
 }
 
-// What the status lines say of the computer seat to move: the set it laid,
-// or that it passed.
 QString TableAccessibilityModel::computer_move() const {
   const GameState& s = window_.game().state();
-  if (!s.pass_log.empty() && s.pass_log.back() == seat_digit(s.cur_player))
-    return text_of(std::string(texts::kPlayer) + seat_digit(s.cur_player) +
-                   std::string(texts::kPassed));
-  return window_.info_label(1)->text() + QLatin1Char(' ') +
-         text_of(set_words(s.table_kind, s.table_set));
+  const int seat = s.cur_player;
+  if (!s.pass_log.empty() && s.pass_log.back() == seat_digit(seat))
+    return text_of(std::string(texts::kPlayer) + seat_digit(seat) + std::string(texts::kPassed));
+  QString told = window_.info_label(1)->text() + QLatin1Char(' ') +
+                 text_of(set_words(s.table_kind, s.table_set));
+  const QString near_out = speech::low_count_words(s, seat);
+  if (!near_out.isEmpty()) told += QStringLiteral(". ") + near_out;
+  return told;
 }
 
+QString TableAccessibilityModel::moves_told() const {
+  const GameState& s = window_.game().state();
+  if (!s.in_play() || s.players[s.cur_player].is_human) return {};
+  QString told;
+  if (humans_turn_before_) {
+    const int laid = held_before_[kHumanSeat] - (kSlots - s.players[kHumanSeat].num_played);
+    CardSet set{};
+    for (int i = 1; i <= laid && i <= kMaxSetSize; ++i) set[i] = s.pile[pile_before_ + i];
+    told = text_of(laid > 0 ? own_play_words(recognise_kind(set, laid), set) : own_pass_words()) +
+           QLatin1Char(' ');
+  }
+  return told + computer_move();
+}
+
+// Only a command that moved the game on tells a move: Escape or a menu
+// command on a computer seat's turn leaves Continue and the notice as the
+// last move left them.
 void TableAccessibilityModel::after_command() {
   const GameState& s = window_.game().state();
-  QString told;
-  if (s.in_play() && !s.players[s.cur_player].is_human) {
-    int human = 0;
-    for (int seat = 1; seat <= kSeats; ++seat)
-      if (s.players[seat].is_human) human = seat;
-    if (humans_turn_before_ && human != 0) {
-      const int laid = s.players[human].num_played - human_played_before_;
-      CardSet set{};
-      for (int i = 1; i <= laid && i <= kMaxSetSize; ++i) set[i] = s.pile[pile_before_ + i];
-      told = text_of(laid > 0 ? own_play_words(recognise_kind(set, laid), set) : own_pass_words()) +
-             QLatin1Char(' ');
-    }
-    told += computer_move();
+  if (s.game_mode != mode_before_ || s.cur_player != seat_before_) {
+    const QString told = moves_told();
+    if (butCont_->accessibleDescription() != told) butCont_->setAccessibleDescription(told);
+    // Continue pressed again: the focus stays on it, so the move is announced.
+    if (mode_before_ == GameMode::playing && !humans_turn_before_ && !told.isEmpty())
+      notice_->announce(told);
   }
-  if (butCont_->accessibleDescription() != told) butCont_->setAccessibleDescription(told);
   const bool humans_turn = window_.game().human_to_move();
-  if (humans_turn && !humans_turn_before_) {
+  if (humans_turn && !humans_turn_before_)
     turn_pending_ = true;
-    notice_->clear();
-  } else if (!humans_turn) {
+  else if (!humans_turn)
     turn_pending_ = false;
-    if (humans_turn_before_) notice_->clear();
-  }
-  // Continue pressed again: the focus stays on it, so the move is announced.
-  if (playing_before_ && !humans_turn_before_ && !told.isEmpty()) notice_->announce(told);
-  if (!s.in_play()) notice_->clear();
   update();
 }
 

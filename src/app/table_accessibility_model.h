@@ -14,6 +14,8 @@
 #include <QString>
 #include <array>
 
+#include "game/game_state.h"
+
 class QFrame;
 class QPushButton;
 class QWidget;
@@ -37,12 +39,14 @@ class TableGroup : public QObject {
 };
 
 // What a reader is told when the focus does not move: the next computer
-// move after Continue, which keeps the focus. A notification that shows
-// afresh with each move; screen readers speak a notification as it shows.
-class MoveNotice : public QObject {
+// move after Continue, which keeps the focus, and the answers of keys that
+// change nothing on screen, such as the table's summary. A notification
+// that shows afresh with each text; screen readers speak a notification as
+// it shows.
+class TableNotice : public QObject {
   Q_OBJECT
  public:
-  explicit MoveNotice(QObject* parent) : QObject(parent) {}
+  explicit TableNotice(QObject* parent) : QObject(parent) {}
   const QString& text() const { return text_; }
   void announce(const QString& text);
   void clear() { text_.clear(); }
@@ -67,6 +71,8 @@ class TableAccessibilityModel : public QObject {
   QList<QObject*> children_of(const QObject* container) const;
   // The group a card image belongs to; null for anything else.
   TableGroup* group_of(const QObject* image) const;
+  // A card image of a computer seat while cheat mode is off.
+  bool is_face_down(const QObject* image) const;
   QString name_of(const TableGroup* group) const;
   QString description_of(const TableGroup* group) const;
   // The table area's own name: "Title screen" or "Card table".
@@ -75,17 +81,29 @@ class TableAccessibilityModel : public QObject {
   // Where the group's cards are, in global coordinates.
   QRect area_of(const TableGroup* group) const;
   bool is_hand(const TableGroup* group) const;
+  // The human may pick cards now: a game is on and it is the human's turn.
+  bool can_pick() const;
+  // One of the panels of buttons or the title, which a reader sees as a
+  // grouping of what they hold.
+  bool is_panel(const QObject* object) const;
   // A card of the hand: "picked" while picked; the card the focus lands on
   // when the human's turn begins first says the turn and the set to beat.
   QString description_of_card(const QObject* image, bool picked) const;
-  const MoveNotice* notice() const { return notice_; }
-  // Tells a reader what the human asked for on its own turn, a hint; it is
-  // withdrawn when the turn passes on.
-  void announce(const QString& text) { notice_->announce(text); }
+  const TableNotice* notice() const { return notice_; }
+  // What the message box being shown tells a reader besides its text: the
+  // reason of a refusal, or the set that won the game.
+  QString message_description() const;
+  // Tells a reader, whatever has the focus in the window; while the window
+  // lacks the focus (a menu's popup has it), once the focus is back. A
+  // reader handles the focus coming back first, and drops what it was told
+  // before it when the command told it much else besides.
+  void announce(const QString& text);
+  // The table area's description during a game: the key that tells it.
+  QString table_description() const;
 
-  // Called around every command of the table: after it, Continue describes
-  // the move of the computer seat to move, preceded by the human's own Play
-  // or Pass when that command made it.
+  // Called around every command of the table: after a command that moved
+  // the game on, Continue describes the move of the computer seat to move,
+  // preceded by the human's own Play or Pass when that command made it.
   void before_command();
   void after_command();
   // After every change of the table: tells a reader which objects came and
@@ -103,21 +121,34 @@ class TableAccessibilityModel : public QObject {
   };
   QList<QWidget*> images_of(const TableGroup* group) const;
   void tell(QObject* container, Told now);
+  // The turn and the set to beat, and every computer seat near out.
+  QString turn_announcement() const;
+  void announce_waiting();
+  // The moves of the command that ran, as Continue tells them once the
+  // focus lands on it: the human's own Play or Pass when the command made
+  // it, then the move of the computer seat to move; empty once the human is
+  // to move or the game is over.
+  QString moves_told() const;
+  // What the status lines say of the computer seat to move: the set it
+  // laid, and its count when that left it two cards or one, or that it
+  // passed.
   QString computer_move() const;
 
   TfrmMain& window_;
   std::array<TableGroup*, 5> groups_{};  // by seat; [0] is the centre
   QPushButton* butCont_;
   std::array<QFrame*, 3> panels_;  // title, main menu, play buttons
-  MoveNotice* notice_;
+  TableNotice* notice_;
+  QString waiting_;  // to announce once the window has the focus again
   // The card that says the turn, until the focus leaves it; pending from the
   // start of the human's turn until the focus lands in the hand.
   QObject* turn_card_ = nullptr;
   bool turn_pending_ = false;
   // What the table was before the command that is running.
-  bool playing_before_ = false;
+  GameMode mode_before_ = GameMode::title;
+  Seat seat_before_ = 0;
   bool humans_turn_before_ = false;
-  int human_played_before_ = 0;
+  OneBased<int, kSeats> held_before_{};  // each seat's count of cards
   int pile_before_ = 0;
   std::array<Told, 6> told_;  // by group, [5] the table area
 };

@@ -29,6 +29,7 @@ QList<QObject*> TableAccessible::children() const {
 QString TableAccessible::text(QAccessible::Text t) const {
   const TableAccessibilityModel* model = TableAccessibilityModel::of(widget());
   if (t == QAccessible::Name && model != nullptr) return model->table_name();
+  if (t == QAccessible::Description && model != nullptr) return model->table_description();
   return QAccessibleWidget::text(t);
 }
 
@@ -113,35 +114,44 @@ QAccessibleInterface* TableGroupAccessible::childAt(int x, int y) const {
   return nullptr;
 }
 
-MoveNoticeAccessible::MoveNoticeAccessible(MoveNotice* notice) : QAccessibleObject(notice) {}
+TableNoticeAccessible::TableNoticeAccessible(TableNotice* notice) : QAccessibleObject(notice) {}
 
-const MoveNotice* MoveNoticeAccessible::notice() const {
-  return static_cast<const MoveNotice*>(object());
+const TableNotice* TableNoticeAccessible::notice() const {
+  return static_cast<const TableNotice*>(object());
 }
 
-QAccessible::State MoveNoticeAccessible::state() const {
+QAccessible::State TableNoticeAccessible::state() const {
   QAccessible::State state;
   if (notice()->text().isEmpty()) state.invisible = true;
   return state;
 }
 
-QString MoveNoticeAccessible::text(QAccessible::Text t) const {
+QString TableNoticeAccessible::text(QAccessible::Text t) const {
   return t == QAccessible::Name ? notice()->text() : QString();
 }
 
-QAccessibleInterface* MoveNoticeAccessible::parent() const {
+QAccessibleInterface* TableNoticeAccessible::parent() const {
   const auto* model = static_cast<const TableAccessibilityModel*>(notice()->parent());
   return QAccessible::queryAccessibleInterface(model->table_area());
 }
 
 QAccessibleInterface* table_accessible_factory(const QString& class_name, QObject* object) {
-  if (class_name == QLatin1String(MoveNotice::staticMetaObject.className()))
-    return new MoveNoticeAccessible(static_cast<MoveNotice*>(object));
+  if (class_name == QLatin1String(TableNotice::staticMetaObject.className()))
+    return new TableNoticeAccessible(static_cast<TableNotice*>(object));
   if (class_name == QLatin1String(TableGroup::staticMetaObject.className()))
     return new TableGroupAccessible(static_cast<TableGroup*>(object));
-  // The table area is the main window's central widget, a plain QWidget.
-  if (class_name != QLatin1String("QWidget") || !object->isWidgetType()) return nullptr;
+  if (!object->isWidgetType()) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
+  // A panel is a plain QFrame, which a reader would take for a window of its
+  // own and stop its review at.
+  if (class_name == QLatin1String("QFrame")) {
+    const TableAccessibilityModel* model = TableAccessibilityModel::of(widget);
+    return model != nullptr && model->is_panel(widget)
+               ? new QAccessibleWidget(widget, QAccessible::Grouping)
+               : nullptr;
+  }
+  // The table area is the main window's central widget, a plain QWidget.
+  if (class_name != QLatin1String("QWidget")) return nullptr;
   auto* window = qobject_cast<QMainWindow*>(widget->parentWidget());
   if (window == nullptr || window->centralWidget() != widget ||
       window->findChild<TableAccessibilityModel*>(QStringLiteral("table_accessibility_model"),

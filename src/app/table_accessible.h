@@ -1,6 +1,7 @@
 // The accessible objects of the table that are not plain widgets: the table
 // area, whose children are what the TableAccessibilityModel says shows, and
-// the seat, hand and centre groups, which have no widget of their own.
+// the seat, hand and centre groups, which have no widget of their own. The
+// panels are plain widgets read as groupings.
 #pragma once
 
 #include <QAccessibleObject>
@@ -8,7 +9,7 @@
 
 namespace quillmoor {
 
-class MoveNotice;
+class TableNotice;
 class TableGroup;
 class TableAccessibilityModel;
 
@@ -47,9 +48,9 @@ class TableGroupAccessible : public QAccessibleObject {
   QList<QObject*> children() const;
 };
 
-class MoveNoticeAccessible : public QAccessibleObject {
+class TableNoticeAccessible : public QAccessibleObject {
  public:
-  explicit MoveNoticeAccessible(MoveNotice* notice);
+  explicit TableNoticeAccessible(TableNotice* notice);
 
   QAccessible::Role role() const override { return QAccessible::Notification; }
   QAccessible::State state() const override;
@@ -62,10 +63,11 @@ class MoveNoticeAccessible : public QAccessibleObject {
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
 
  private:
-  const MoveNotice* notice() const;
+  const TableNotice* notice() const;
 };
 
-// Gives the table area and the groups their interfaces; installed once.
+// Gives the table area, the panels and the groups their interfaces;
+// installed once.
 QAccessibleInterface* table_accessible_factory(const QString& class_name, QObject* object);
 
 }  // namespace quillmoor

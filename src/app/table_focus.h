@@ -40,6 +40,10 @@ class TableFocus {
   // The slot of the human's card that `object` is; 0 for anything else.
   int hand_slot_of(const QObject* object) const;
 
+  // A new game's hand is sorted: its first card is its lowest, the three of
+  // diamonds that the first set must hold when the human opens. The hand
+  // takes the focus there at its first turn.
+  void start_game() { hand_slot_ = 1; }
   // After a command the focus goes home when the turn has changed hands, so
   // that it lands where the next input belongs and a reader says what
   // happened; otherwise it stays where it is while that control is usable.

@@ -12,7 +12,9 @@
 #include "app/bug_report.h"
 #include "app/key_help.h"
 #include "app/key_repeats.h"
+#include "app/menu_keys.h"
 #include "app/opponents_menu.h"
+#include "app/table_speech.h"
 #include "app/window_placement.h"
 #include "game/texts.h"
 
@@ -196,6 +198,7 @@ void TfrmMain::FormCreate() {
                                                        butPlay_, butPass_, butCont_})
     keys->installEventFilter(this);
   qApp->installEventFilter(new KeyRepeatFilter(this));
+  qApp->installEventFilter(new LateAltFilter(this));
   butStartPlay_->setFocus(Qt::OtherFocusReason);
   focus_->show_focus_frame();
 }
@@ -233,21 +236,19 @@ void TfrmMain::update_playmenu() {
   butPass_->setEnabled(buttons.pass);
   butPlay_->setEnabled(buttons.play);
   butCont_->setEnabled(buttons.cont);
-  // The hand can be picked from only on the human's turn; while a computer
-  // seat moves, its cards neither take the focus nor offer a pick.
-  for (int slot = 1; slot <= kSlots; ++slot) hand_card(slot)->setEnabled(buttons.play);
 }
 
 void TfrmMain::show_message(const std::string& text) {
-  dialogs_.show_message(this, QString::fromStdString(text),
-                        QString::fromStdString(game_.refusal_reason()));
+  dialogs_.show_message(this, QString::fromStdString(text), accessibility_->message_description());
 }
 
 // Start Play is hidden during a game; this keeps any input that might still
 // reach it from throwing the game away.
 void TfrmMain::butStartPlayClick() {
   run_command([&] {
-    if (!game_.state().in_play()) game_.start_play();
+    if (game_.state().in_play()) return;
+    focus_->start_game();
+    game_.start_play();
   });
 }
 void TfrmMain::butPlayClick() {
@@ -264,13 +265,15 @@ void TfrmMain::on_card_click(int tag) {
 }
 
 // On the title screen there is no table to redraw: the caption and the mode
-// change, and the next game paints the hands anew.
+// change, and the next game paints the hands anew. A reader hears the new
+// mode, which the closed menu no longer shows.
 void TfrmMain::mnuOptionsCheatClick() {
   run_command([&] {
     game_.toggle_cheat_mode();
-    mnuOptionsCheat_->setText(QStringLiteral("Cheat Mode: ") + (game_.state().cheat_mode
-                                                                    ? QStringLiteral("On")
-                                                                    : QStringLiteral("Off")));
+    const bool on = game_.state().cheat_mode;
+    mnuOptionsCheat_->setText(QStringLiteral("Cheat Mode: ") +
+                              (on ? QStringLiteral("On") : QStringLiteral("Off")));
+    accessibility_->announce(QLatin1String(on ? speech::kCheatModeOn : speech::kCheatModeOff));
     if (!game_.state().in_play()) return;
     for (int seat = 1; seat <= kSeats; ++seat)
       if (!game_.player(seat).is_human) update_play_screen(seat, 0);

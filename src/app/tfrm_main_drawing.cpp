@@ -10,6 +10,20 @@
 
 namespace quillmoor {
 
+namespace {
+
+// An image is named after its card whether it shows its face or its back; a
+// reader hears a face-down card named so (CardImageAccessible). A name that
+// stays is not set again: every setting tells a reader, and a reader that is
+// told too much at once drops what it was told besides, as when cheat mode
+// turns a table of cards over.
+void set_card_name(CardImage* image, const TCard& card) {
+  const QString name = QString::fromStdString(card_name(card));
+  if (image->accessibleName() != name) image->setAccessibleName(name);
+}
+
+}  // namespace
+
 // The seat to move is set in bold type and described so to a screen reader.
 void TfrmMain::mark_to_move(QLabel* name_label, bool to_move) {
   QFont font = zoom_.font(name_label);
@@ -43,13 +57,9 @@ void TfrmMain::draw_cards(Seat seat, Slot slot) {
     image->setVisible(!player.gone[j]);
     image->set_picked(card.selected);
     if (player.painted) continue;
-    if (player.is_human || s.cheat_mode) {
-      image->set_picture(face_picture(place.size(), card));
-      image->setAccessibleName(QString::fromStdString(card_name(card)));
-    } else {
-      image->set_picture(back_picture(place.size()));
-      image->setAccessibleName(face_down_name());
-    }
+    image->set_picture(player.is_human || s.cheat_mode ? face_picture(place.size(), card)
+                                                       : back_picture(place.size()));
+    set_card_name(image, card);
   }
   game_.set_painted(seat);
   if (seat == kHumanSeat) focus_->update_mark();
@@ -72,7 +82,7 @@ void TfrmMain::draw_centre() {
     // game) still needs a card to draw the marks on.
     if (image->content().size.isEmpty()) image->set_picture(blank_picture());
     image->add_marks(s.sel[i]);
-    image->setAccessibleName(QString::fromStdString(card_name(s.sel[i])));
+    set_card_name(image, s.sel[i]);
   }
   game_.note_centre_shown();
 }

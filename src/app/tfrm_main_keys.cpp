@@ -5,7 +5,9 @@
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QToolTip>
+#include <algorithm>
 
+#include "app/table_speech.h"
 #include "app/tfrm_main.h"
 
 namespace quillmoor {
@@ -20,6 +22,11 @@ bool has_command_modifier(const QKeyEvent* key) {
 
 bool is_enter(int key) {
   return key == Qt::Key_Return || key == Qt::Key_Enter;
+}
+
+bool has_picks(const TPlayer& player) {
+  return std::any_of(player.cards.begin(), player.cards.end(),
+                     [](const TCard& card) { return card.selected; });
 }
 
 }  // namespace
@@ -71,8 +78,12 @@ bool TfrmMain::table_key(QObject* watched, const QKeyEvent* key) {
     }
     return false;
   }
+  // In control the human must lead: Pass is disabled, and P says why.
   if (code == Qt::Key_P) {
-    press_if_enabled(butPass_);
+    if (is_usable(butPass_, this))
+      butPass_->click();
+    else if (game_.human_to_move())
+      accessibility_->announce(QString::fromStdString(game_.why_no_pass()));
     return true;
   }
   if (code == Qt::Key_C) {
@@ -83,8 +94,17 @@ bool TfrmMain::table_key(QObject* watched, const QKeyEvent* key) {
     mnuHelpHintClick();
     return true;
   }
+  if (code == Qt::Key_T) {
+    accessibility_->announce(speech::table_summary(game_.state()));
+    return true;
+  }
   if (code == Qt::Key_Escape) {
-    run_command([&] { game_.unpick_all(); });
+    run_command([&] {
+      const bool picked = has_picks(game_.player(kHumanSeat));
+      game_.unpick_all();
+      if (picked && !has_picks(game_.player(kHumanSeat)))
+        accessibility_->announce(QLatin1String(speech::kPicksCleared));
+    });
     return true;
   }
   const int slot = focus_->hand_slot_of(watched);

@@ -37,10 +37,10 @@ void TfrmMain::make_control_arrays() {
     card_images_[k] = image;
   }
   // The human's cards take the focus from the keyboard only; a click picks a
-  // card without moving the focus. They are enabled on the human's turn.
+  // card without moving the focus. They can be read at any turn; the game
+  // takes picks on the human's turn alone.
   for (int slot = 1; slot <= kSlots; ++slot) {
     hand_card(slot)->setFocusPolicy(Qt::TabFocus);
-    hand_card(slot)->setEnabled(false);
     hand_card(slot)->installEventFilter(this);
     hand_card(slot)->installEventFilter(accessibility_);
   }

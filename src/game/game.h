@@ -76,6 +76,8 @@ class Game {
   // While the message of a refused play or pass is shown, its reason in
   // plain words ("No card is picked"); empty at any other time.
   const std::string& refusal_reason() const { return refusal_; }
+  // While the human may not pass, why, in plain words.
+  std::string why_no_pass() const;
   void check_for_win(Seat seat);
 
   // The turn.
@@ -175,7 +177,6 @@ class Game {
   void lay_card(Seat seat, int i, const TCard& card);
   bool pass_allowed() const;
   std::string why_refused(Kind kind, bool control) const;
-  std::string why_no_pass() const;
   void refuse(const std::string& message, std::string reason);
 
   GameState s_;

@@ -108,6 +108,42 @@ TEST_F(AccessibilityTest, OnlyACardThatCanBePickedOffersThePick) {
   EXPECT_TRUE(state().players[kHumanSeat].cards[ace].selected);
 }
 
+// While a computer seat has the turn the hand can be read card by card from
+// the keyboard; it takes no pick.
+TEST_F(AccessibilityTest, TheHandCanBeReadOnAComputerSeatsTurn) {
+  start_game_opened_by(2);
+  ASSERT_EQ(focused(), button("butCont"));
+  press(Qt::Key_Tab);
+  const int slot = focused_slot();
+  ASSERT_NE(slot, 0) << "Tab from Continue reaches the hand";
+  QAccessibleInterface* first = reader(card(kHumanSeat, slot));
+  EXPECT_EQ(first->role(), QAccessible::ListItem);
+  EXPECT_TRUE(first->state().focusable);
+  EXPECT_TRUE(first->state().focused);
+  EXPECT_FALSE(first->text(QAccessible::Name).isEmpty());
+  press(Qt::Key_Right);
+  EXPECT_NE(focused_slot(), slot) << "the arrows move along the hand";
+  press(Qt::Key_End);
+  const int last = focused_slot();
+  EXPECT_EQ(last, kSlots);
+
+  const GameState before = state();
+  press(Qt::Key_Space);
+  press(Qt::Key_Return);
+  click_card(last);
+  QAccessibleActionInterface* actions = reader(card(kHumanSeat, last))->actionInterface();
+  EXPECT_FALSE(actions->actionNames().contains(QAccessibleActionInterface::toggleAction()));
+  actions->doAction(QAccessibleActionInterface::toggleAction());
+  EXPECT_EQ(state(), before) << "a pick or a Play on a computer seat's turn";
+  EXPECT_TRUE(dialogs.messages.empty());
+  EXPECT_FALSE(reader(card(kHumanSeat, last))->state().selected);
+
+  // C moves the game on from the hand, and the focus stays where it reads.
+  press(Qt::Key_C);
+  ASSERT_EQ(state().cur_player, 3);
+  EXPECT_EQ(focused_slot(), last);
+}
+
 TEST_F(AccessibilityTest, TheNameOfTheSeatToMoveIsDescribedSo) {
   auto description = [&](int seat) {
     return reader(window->name_label(seat))->text(QAccessible::Description);

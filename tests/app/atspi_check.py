@@ -8,7 +8,9 @@ action, reads the seats and the centre, steps to the human's turn with
 Continue, reading each computer move from Continue's description, then gives
 real key presses (xdotool) and checks that:
   - each computer seat is a group "Player 2, 13 cards", the centre a group
-    "Table: ...", the hand a list "Your hand, 13 cards" of its cards;
+    "Table: ...", the hand a list "Your hand" of its cards, and the play
+    buttons' panel a group, not a frame;
+  - on a computer seat's turn the cards of the hand can take the focus;
   - Continue's description tells the computer seat's move, and a change of
     it is announced;
   - each card of the human's hand is a focusable, selectable list item named
@@ -160,9 +162,11 @@ def read_table(app):
     hands = [n for n in walk(app) if n.getRole() == pyatspi.ROLE_LIST]
     check(len(hands) == 1, "%d lists, not the one hand" % len(hands))
     if hands:
-        count = hands[0].childCount
-        check(hands[0].name == "Your hand, %d cards" % count,
-              "the hand of %d cards is named %r" % (count, hands[0].name))
+        check(hands[0].name == "Your hand", "the hand is named %r" % hands[0].name)
+    check(named(app, pyatspi.ROLE_PANEL, "Play buttons") is not None,
+          "the play buttons are not a group")
+    frames = [n.name for n in walk(app) if n.getRole() == pyatspi.ROLE_FRAME]
+    check(len(frames) == 1, "frames: %s" % frames)
     return seats, centre[0] if centre else None
 
 
@@ -193,6 +197,11 @@ def main():
     play, cont = buttons["Play"], buttons["Continue"]
     check(soon(lambda: enabled(play) or enabled(cont)), "no play button enabled after Start Play")
     read_table(app)
+    if enabled(cont):
+        for card in [n for n in walk(app) if n.getRole() == pyatspi.ROLE_LIST_ITEM
+                     and n.getState().contains(pyatspi.STATE_SHOWING)]:
+            check(enabled(card) and card.getState().contains(pyatspi.STATE_FOCUSABLE),
+                  "on a computer seat's turn %s cannot take the focus" % card.name)
     # Continue is disabled on the human's turn, so a press too many is lost.
     moves = []
     for _ in range(10):

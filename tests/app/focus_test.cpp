@@ -243,6 +243,33 @@ TEST_F(FocusTest, StartPlayInsideTheWinnersBoxIsIgnored) {
   EXPECT_TRUE(button("butStartPlay")->isVisible());
 }
 
+// A new game's focus starts on the first card of the sorted hand, whichever
+// card it was on when the last game ended: the three of diamonds, which the
+// first set must hold, when the human opens.
+TEST_F(FocusTest, EachGamesFirstTurnStartsOnTheLowestCard) {
+  for (int starter : {kHumanSeat, 2}) {
+    SCOPED_TRACE("the next game opened by seat " + std::to_string(starter));
+    start_game_opened_by(kHumanSeat);
+    press(Qt::Key_End);
+    ASSERT_EQ(focused_slot(), kSlots);
+    GameState ended = state();
+    ended.game_mode = GameMode::title;
+    window->game().load_position(ended);
+    window->hide_table();
+    window->update_menus();
+
+    random.emplace(seed_with_starter(starter));
+    click(button("butStartPlay"));
+    for (int step = 0; step < 3 && state().cur_player != kHumanSeat; ++step)
+      click(button("butCont"));
+    ASSERT_EQ(state().cur_player, kHumanSeat);
+    EXPECT_EQ(focused_slot(), 1);
+    if (starter == kHumanSeat) {
+      EXPECT_EQ(to_text(state().players[kHumanSeat].cards[focused_slot()]), "3/1");
+    }
+  }
+}
+
 // Start Play sets every name plain before its first status lines, so the
 // last game's seat to move is not left bold beside the new one.
 TEST_F(FocusTest, ANewGameShowsOnlyTheSeatToMoveInBold) {

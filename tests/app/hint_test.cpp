@@ -43,7 +43,7 @@ class HintTest : public WindowTest {
     return codes;
   }
   std::string notice() const {
-    QObject* notice = window->findChild<QObject*>(QStringLiteral("move_notice"));
+    QObject* notice = window->findChild<QObject*>(QStringLiteral("table_notice"));
     return QAccessible::queryAccessibleInterface(notice)->text(QAccessible::Name).toStdString();
   }
 

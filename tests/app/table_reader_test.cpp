@@ -67,9 +67,8 @@ class TableReaderTest : public WindowTest {
 TEST_F(TableReaderTest, TheTitleScreenOffersOnlyItsShownNamedControls) {
   open_window();
   EXPECT_EQ(name(table()), "Title screen");
-  ASSERT_EQ(children(table()).size(), 2u);
-  EXPECT_EQ(name(table()->child(0)), "Title");
-  EXPECT_EQ(name(table()->child(1)), "Main menu");
+  EXPECT_EQ(children(table()), (std::vector<Node>{{QAccessible::Grouping, "Title"},
+                                                  {QAccessible::Grouping, "Main menu"}}));
   EXPECT_EQ(children(table()->child(1)),
             (std::vector<Node>{{QAccessible::Button, "Help: Submitting Bug Reports"},
                                {QAccessible::Button, "Hall of Fame"},
@@ -103,21 +102,22 @@ TEST_F(TableReaderTest, AKnownTableReadsSeatsCentreAndHandInOrder) {
                 {QAccessible::StaticText, "Player 3 passed"},
                 {QAccessible::StaticText, "It's your turn. This was the last set of cards played:"},
                 {QAccessible::Grouping, "Table: pair, Nine of diamonds and Nine of hearts"},
-                {QAccessible::Border, "Play buttons"},
+                {QAccessible::Grouping, "Play buttons"},
                 {QAccessible::StaticText, "Player 4"},
-                {QAccessible::List, "Your hand, 3 cards"},
+                {QAccessible::List, "Your hand"},
             }));
   EXPECT_TRUE(children(part("Player 1, 3 cards")).empty()) << "face-down cards say nothing";
+  EXPECT_EQ(name(of(card(1, slot_of(1, "4/1")))), "Face-down card");
   EXPECT_EQ(children(part("Table: pair, Nine of diamonds and Nine of hearts")),
             (std::vector<Node>{{QAccessible::Graphic, "Nine of diamonds"},
                                {QAccessible::Graphic, "Nine of hearts"}}));
-  QAccessibleInterface* hand = part("Your hand, 3 cards");
+  QAccessibleInterface* hand = part("Your hand");
   EXPECT_EQ(children(hand), (std::vector<Node>{{QAccessible::ListItem, "Seven of hearts"},
                                                {QAccessible::ListItem, "Ten of spades"},
                                                {QAccessible::ListItem, "Queen of spades"}}));
   EXPECT_EQ(description(hand),
             "Your turn. The last set played: pair, Nine of diamonds and Nine "
-            "of hearts.");
+            "of hearts. Player 2 has two cards left. Player 3 has one card left.");
   int seen = 0;
   expect_all_shown_and_named(table(), seen);
 
@@ -135,19 +135,41 @@ TEST_F(TableReaderTest, AKnownTableReadsSeatsCentreAndHandInOrder) {
                                {QAccessible::Graphic, "Jack of diamonds"}}));
   EXPECT_EQ(children(part("Player 3, 1 card")),
             (std::vector<Node>{{QAccessible::Graphic, "Four of hearts"}}));
+  // And face down again when it is off.
+  action("mnuOptionsCheat")->trigger();
+  EXPECT_EQ(name(of(card(1, slot_of(1, "4/1")))), "Face-down card");
+  EXPECT_TRUE(children(part("Player 1, 3 cards")).empty());
   seen = 0;
   expect_all_shown_and_named(table(), seen);
 }
 
+// A reader keeps the role it first reads of an object. The help box before
+// the first game makes it read the hand then, before any seat is human.
+TEST_F(TableReaderTest, TheHandIsAListFromBeforeTheFirstGame) {
+  open_window(seed_with_starter(kHumanSeat));
+  QAccessibleInterface* hand = of(window->findChild<QObject*>("table_group_4"));
+  ASSERT_NE(hand, nullptr);
+  std::vector<Node> read_in_box;
+  dialogs.while_open = [&] { read_in_box.push_back({hand->role(), name(hand)}); };
+  click(button("butHelp"));
+  EXPECT_EQ(read_in_box, (std::vector<Node>{{QAccessible::List, "Your hand"}}));
+  dialogs.while_open = nullptr;
+  click(button("butStartPlay"));
+  ASSERT_EQ(part("Your hand"), hand);
+  EXPECT_EQ(hand->role(), QAccessible::List);
+  EXPECT_EQ(hand->childCount(), kSlots);
+  EXPECT_EQ(hand->child(0)->role(), QAccessible::ListItem);
+}
+
 TEST_F(TableReaderTest, APlayedCardLeavesTheHandsList) {
   start_game_opened_by(kHumanSeat);
-  QAccessibleInterface* hand = part("Your hand, 13 cards");
+  QAccessibleInterface* hand = part("Your hand");
   ASSERT_EQ(hand->childCount(), kSlots);
   EXPECT_EQ(name(hand->child(0)), "Three of diamonds");
   press(Qt::Key_Space);
   press(Qt::Key_Return);
   ASSERT_TRUE(state().players[kHumanSeat].gone[1]);
-  hand = part("Your hand, 12 cards");
+  hand = part("Your hand");
   ASSERT_EQ(hand->childCount(), kSlots - 1);
   EXPECT_EQ(hand->indexOfChild(of(card(kHumanSeat, 1))), -1);
   for (int i = 0; i < hand->childCount(); ++i) EXPECT_NE(name(hand->child(i)), "Three of diamonds");
@@ -184,9 +206,11 @@ TEST_F(TableReaderTest, ContinueTellsEachComputerMove) {
   click_card(slot_of(kHumanSeat, "10/4"));
   press(Qt::Key_Return);
   ASSERT_EQ(focused(), button("butCont"));
-  EXPECT_EQ(continue_says(), "You played the Ten of spades. Player 1 has played: Jack of diamonds");
+  EXPECT_EQ(continue_says(),
+            "You played the Ten of spades. Player 1 has played: Jack of diamonds. Player 1 has "
+            "two cards left");
   // C keeps the focus on Continue: each move is also announced.
-  QAccessibleInterface* notice = of(window->findChild<QObject*>("move_notice"));
+  QAccessibleInterface* notice = of(window->findChild<QObject*>("table_notice"));
   press(Qt::Key_C);
   EXPECT_EQ(continue_says(), "Player 2 passed");
   EXPECT_EQ(name(notice), "Player 2 passed");
@@ -198,13 +222,17 @@ TEST_F(TableReaderTest, ContinueTellsEachComputerMove) {
   press(Qt::Key_C);
   ASSERT_EQ(state().cur_player, kHumanSeat);
   ASSERT_NE(focused_slot(), 0);
-  EXPECT_EQ(description(part("Your hand, 2 cards")),
-            "Your turn. The last set played: Jack of diamonds.");
-  EXPECT_EQ(description(of(focused())), "Your turn. The last set played: Jack of diamonds.");
+  const std::string turn =
+      "Your turn. The last set played: Jack of diamonds. Player 1 has two cards left. Player 2 "
+      "has two cards left. Player 3 has two cards left.";
+  EXPECT_EQ(description(part("Your hand")), turn);
+  EXPECT_EQ(description(of(focused())), turn);
   EXPECT_EQ(table()->indexOfChild(notice), -1) << "no notice on the human's turn";
   press(Qt::Key_P);
   ASSERT_EQ(focused(), button("butCont"));
-  EXPECT_EQ(continue_says(), "You passed. Player 1 has control and has played: Four of diamonds");
+  EXPECT_EQ(continue_says(),
+            "You passed. Player 1 has control and has played: Four of diamonds. Player 1 has one "
+            "card left");
 
   // A pair laid on the human's pair.
   load({.held = {"4/1 4/3 12/1 12/3", "4/2 6/2", "5/3 6/3", "10/1 10/4 13/4"},
@@ -217,7 +245,7 @@ TEST_F(TableReaderTest, ContinueTellsEachComputerMove) {
   ASSERT_EQ(focused(), button("butCont"));
   EXPECT_EQ(continue_says(),
             "You played the pair, Ten of diamonds and Ten of spades. Player 1 has played: pair, "
-            "Queen of diamonds and Queen of hearts");
+            "Queen of diamonds and Queen of hearts. Player 1 has two cards left");
 }
 
 // A tooltip names the button's key in a few words and opens above it, so

@@ -11,9 +11,9 @@
 
 namespace quillmoor::testing {
 
-void ScriptedDialogs::show_message(QWidget*, const QString& text, const QString& reason) {
+void ScriptedDialogs::show_message(QWidget*, const QString& text, const QString& description) {
   messages.push_back(text);
-  reasons.push_back(reason);
+  descriptions.push_back(description);
   if (while_open) while_open();
 }
 

@@ -25,11 +25,11 @@ namespace quillmoor::testing {
 // open, as input that arrives before it closes.
 class ScriptedDialogs : public QtDialogs {
  public:
-  void show_message(QWidget* parent, const QString& text, const QString& reason) override;
+  void show_message(QWidget* parent, const QString& text, const QString& description) override;
   bool ask_yes_no(QWidget* parent, const QString& text) override;
 
   std::vector<QString> messages;
-  std::vector<QString> reasons;  // one for each message
+  std::vector<QString> descriptions;  // the accessible one of each message
   std::vector<QString> questions;
   bool answer_yes = false;
   std::function<void()> while_open;
