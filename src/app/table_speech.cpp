@@ -90,7 +90,7 @@ QString table_summary(const GameState& state) {
                               : QStringLiteral("Passed since: ") + listed(passed));
   }
   const int next = seat_to_move_next(state);
-  if (state.pass_count == 3)
+  if (state.has_control())
     said << (is_human(state, next) ? QStringLiteral("You have control")
                                    : player(next) + QStringLiteral(" has control"));
   if (is_human(state, state.cur_player))
