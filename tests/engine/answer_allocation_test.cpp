@@ -4,46 +4,13 @@
 // allocation made through operator new.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <vector>
 
+#include "counted_allocations.h"
 #include "engine/engine.h"
 #include "engine_answers.h"
 #include "request_positions.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-void* counted_allocation(std::size_t size) {
-  ++allocations;
-  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  return counted_allocation(size);
-}
-void* operator new[](std::size_t size) {
-  return counted_allocation(size);
-}
-void operator delete(void* memory) noexcept {
-  std::free(memory);
-}
-void operator delete[](void* memory) noexcept {
-  std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-  std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept {
-  std::free(memory);
-}
 
 namespace quillmoor::engine::testing {
 namespace {
@@ -99,20 +66,20 @@ TEST(EngineAllocations, AnsweringTheRequestsOfWholeGamesAllocatesNothingOnceWarm
   Answerer answerer;
   for (const std::string& line : warm_up) answerer.answer(line);
   long errors = 0;
-  const long before = allocations;
+  const long before = quillmoor::testing::allocations_made();
   for (const std::string& line : measured)
     errors += answerer.answer(line).starts_with("{\"error\"") ? 1 : 0;
-  const long made = allocations - before;
+  const long made = quillmoor::testing::allocations_made() - before;
   EXPECT_EQ(errors, 0);
   EXPECT_EQ(made, 0) << "over " << measured.size() << " requests";
 }
 
 // The counting itself works: a reply that a fresh answerer makes allocates.
 TEST(EngineAllocations, AFreshAnswererAllocates) {
-  const long before = allocations;
+  const long before = quillmoor::testing::allocations_made();
   Answerer answerer;
   answerer.answer(R"({"op":"deal","seed":1})");
-  EXPECT_GT(allocations - before, 0);
+  EXPECT_GT(quillmoor::testing::allocations_made() - before, 0);
 }
 
 }  // namespace

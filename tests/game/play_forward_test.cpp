@@ -4,47 +4,14 @@
 // through operator new.
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
 #include <string>
 #include <type_traits>
 
+#include "counted_allocations.h"
 #include "deal_seeds.h"
 #include "game/expert.h"
 #include "game/game.h"
 #include "game/recording_display.h"
-
-namespace {
-
-std::atomic<long> allocations{0};
-
-void* counted_allocation(std::size_t size) {
-  ++allocations;
-  if (void* memory = std::malloc(size == 0 ? 1 : size)) return memory;
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) {
-  return counted_allocation(size);
-}
-void* operator new[](std::size_t size) {
-  return counted_allocation(size);
-}
-void operator delete(void* memory) noexcept {
-  std::free(memory);
-}
-void operator delete[](void* memory) noexcept {
-  std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-  std::free(memory);
-}
-void operator delete[](void* memory, std::size_t) noexcept {
-  std::free(memory);
-}
 
 namespace quillmoor::testing {
 namespace {
@@ -83,7 +50,7 @@ void expect_same_move(Game& game, Game& copy, long& copy_allocations) {
   else
     game.continue_turn();
 
-  const long before = allocations;
+  const long before = allocations_made();
   if (persons_turn) {
     person_moves(copy);
   } else {
@@ -91,7 +58,7 @@ void expect_same_move(Game& game, Game& copy, long& copy_allocations) {
     const Seat seat = copy.state().cur_player;
     if (!copy.player(seat).is_human) copy.computer_turn(seat).run();
   }
-  copy_allocations += allocations - before;
+  copy_allocations += allocations_made() - before;
   ASSERT_EQ(copy.state(), game.state());
   ASSERT_EQ(copy.consistency_error(), "");
 }
@@ -160,9 +127,9 @@ TEST(ExpertSearch, ADecisionAllocatesNothing) {
   while (game.state().in_play()) {
     const Seat seat = game.state().cur_player;
     if (game.player(seat).strategy == kExpertLevel) {
-      const long before = allocations;
+      const long before = allocations_made();
       const ExpertMove move = expert_move(game);
-      EXPECT_EQ(allocations - before, 0) << "decision " << decisions;
+      EXPECT_EQ(allocations_made() - before, 0) << "decision " << decisions;
       ++decisions;
       static_cast<void>(move);
     }
