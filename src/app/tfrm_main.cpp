@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "app/bug_report.h"
+#include "app/computer_pace_menu.h"
 #include "app/key_help.h"
 #include "app/key_repeats.h"
 #include "app/menu_keys.h"
@@ -71,13 +72,14 @@ QPushButton* make_button(TableZoom& zoom, QWidget* parent, const char* name, QRe
 
 }  // namespace
 
-TfrmMain::TfrmMain(RandomSource& random, Dialogs& dialogs, QWidget* parent)
+TfrmMain::TfrmMain(RandomSource& random, Dialogs& dialogs, QWidget* parent, double pace_time_scale)
     : QMainWindow(parent), game_(*this, random), dialogs_(dialogs) {
   init_resources();
   create_window();
   create_title_panel();
   create_main_menu_panel();
   create_play_panel();
+  create_computer_seat_clock(pace_time_scale);
   create_menu();
   accessibility_ =
       new TableAccessibilityModel(*this, butCont_, {pnlTitle_, grpMainMenu_, grpPlayMenu_});
@@ -171,6 +173,9 @@ void TfrmMain::create_menu() {
   mnuOptionsCheat_ = options->addAction(QStringLiteral("Cheat Mode: Off"));
   mnuOptionsCheat_->setObjectName(QStringLiteral("mnuOptionsCheat"));
   options->addMenu(new OpponentsMenu(game_, options));
+  pace_menu_ = new ComputerPaceMenu(clock_->pace(), options);
+  options->addMenu(pace_menu_);
+  connect(pace_menu_, &ComputerPaceMenu::chosen, this, &TfrmMain::choose_pace);
   QMenu* help = bar->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("mnuHelp"));
   QAction* bugs = help->addAction(QStringLiteral("Submitting &bug reports"));

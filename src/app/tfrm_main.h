@@ -8,6 +8,7 @@
 
 #include "app/auto_size_label.h"
 #include "app/card_image.h"
+#include "app/computer_pace.h"
 #include "app/dialogs.h"
 #include "app/dialogs_box.h"
 #include "app/table_accessibility_model.h"
@@ -26,6 +27,8 @@ class QPushButton;
 
 namespace quillmoor {
 
+class ComputerPaceMenu;
+
 inline constexpr int kCardImages = kSeats * kSlots;
 
 inline QRect rect_of(const TRect& r) {
@@ -35,8 +38,10 @@ inline QRect rect_of(const TRect& r) {
 class TfrmMain : public QMainWindow, public GameDisplay, public BoxHost {
   Q_OBJECT
  public:
-  // The window keeps references to both; they must outlive it.
-  TfrmMain(RandomSource& random, Dialogs& dialogs, QWidget* parent = nullptr);
+  // The window keeps references to both; they must outlive it. The computer
+  // seats' paces take their times multiplied by pace_time_scale.
+  TfrmMain(RandomSource& random, Dialogs& dialogs, QWidget* parent = nullptr,
+           double pace_time_scale = 1.0);
   TfrmMain(const TfrmMain&) = delete;
   TfrmMain& operator=(const TfrmMain&) = delete;
 
@@ -82,6 +87,15 @@ class TfrmMain : public QMainWindow, public GameDisplay, public BoxHost {
   void mnuFileExitClick();
   void toggle_full_screen();
 
+  // Options > Computer seats. set_pace restores a choice, as from saved
+  // settings, without pace_chosen; an unknown value changes nothing.
+  void set_pace(ComputerPace pace);
+  ComputerPace pace() const { return clock_->pace(); }
+
+ signals:
+  // The player chose another pace in the menu.
+  void pace_chosen(ComputerPace pace);
+
  protected:
   void showEvent(QShowEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
@@ -96,6 +110,8 @@ class TfrmMain : public QMainWindow, public GameDisplay, public BoxHost {
   void create_main_menu_panel();
   void create_play_panel();
   void create_menu();
+  void create_computer_seat_clock(double time_scale);
+  void choose_pace(ComputerPace pace);
   void FormCreate();
   void make_control_arrays();
   void update_panels();
@@ -112,12 +128,14 @@ class TfrmMain : public QMainWindow, public GameDisplay, public BoxHost {
   void run_command(Command command) {
     if (command_running_) return;
     command_running_ = true;
+    clock_->command_started();
     const bool humans_turn = game_.human_to_move();
     accessibility_->before_command();
     command();
     command_running_ = false;
     accessibility_->after_command();
     focus_->place_focus(game_.human_to_move() != humans_turn);
+    clock_->command_ended();
   }
   bool table_key(QObject* watched, const QKeyEvent* key);
   void press_if_enabled(QPushButton* button);
@@ -141,6 +159,8 @@ class TfrmMain : public QMainWindow, public GameDisplay, public BoxHost {
   QPushButton* butPass_ = nullptr;
   QPushButton* butCont_ = nullptr;
   QAction* mnuOptionsCheat_ = nullptr;
+  ComputerPaceMenu* pace_menu_ = nullptr;
+  ComputerSeatClock* clock_ = nullptr;
   bool command_running_ = false;
   // What each screen draws, in designed pixels of the client area; the table's
   // is known once it is laid out.

@@ -47,7 +47,7 @@ class OpponentsTest : public WindowTest {
 TEST_F(OpponentsTest, MenuOffersFourExclusiveLevelsAfterCheatModeWithLevelOneChecked) {
   open_window();
   const QList<QAction*> options = control<QMenu>("mnuOptions")->actions();
-  ASSERT_EQ(options.size(), 2);
+  ASSERT_EQ(options.size(), 3);
   EXPECT_EQ(options[0], action("mnuOptionsCheat"));
   EXPECT_EQ(options[0]->text(), "Cheat Mode: Off");
   EXPECT_EQ(options[1], opponents()->menuAction());

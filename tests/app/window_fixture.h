@@ -96,6 +96,8 @@ class WindowTest : public ::testing::Test {
   void expect_title_screen_with_winner() const;
 
   ScriptedDialogs dialogs;
+  // The computer seats' paces at their times multiplied by this.
+  double pace_time_scale = 1.0;
   std::optional<SeededRandom> random;
   std::unique_ptr<TfrmMain> window;
 };
