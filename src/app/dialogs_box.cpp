@@ -144,28 +144,30 @@ void TableMessageBox::fit_size() {
   QCoreApplication::removePostedEvents(this, QEvent::LayoutRequest);
 }
 
-// The frame is centred over what the table draws, and kept on the screen.
-// Before the box is first framed its frame is taken to be as thick as its
-// parent window's; until then Qt places the box's client area where it is
-// moved to, and its frame after that.
 void TableMessageBox::centre_on_table() {
-  const QPoint known_inset = geometry().topLeft() - pos();
+  place_over_table(*this, host_->table_on_screen());
+}
+
+// Before the window is first framed its frame is taken to be as thick as its
+// parent window's; until then Qt places the window's client area where it
+// is moved to, and its frame after that.
+void place_over_table(QWidget& window, const QRect& table_on_screen) {
+  const QPoint known_inset = window.geometry().topLeft() - window.pos();
   QPoint inset = known_inset;
-  QSize frame = frameGeometry().size() - size();
-  if (frame.isNull() && parentWidget() != nullptr) {
-    const QWidget* window = parentWidget()->window();
-    inset = window->geometry().topLeft() - window->pos();
-    frame = window->frameGeometry().size() - window->size();
+  QSize frame = window.frameGeometry().size() - window.size();
+  if (frame.isNull() && window.parentWidget() != nullptr) {
+    const QWidget* parent = window.parentWidget()->window();
+    inset = parent->geometry().topLeft() - parent->pos();
+    frame = parent->frameGeometry().size() - parent->size();
   }
-  const QSize outer = size() + frame;
-  const QRect room = screen()->availableGeometry();
-  const QPoint centred =
-      host_->table_on_screen().center() - QPoint(outer.width() / 2, outer.height() / 2);
+  const QSize outer = window.size() + frame;
+  const QRect room = window.screen()->availableGeometry();
+  const QPoint centred = table_on_screen.center() - QPoint(outer.width() / 2, outer.height() / 2);
   const QPoint on_screen(
       std::clamp(centred.x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width())),
       std::clamp(centred.y(), room.top(),
                  std::max(room.top(), room.bottom() + 1 - outer.height())));
-  move(on_screen + inset - known_inset);
+  window.move(on_screen + inset - known_inset);
 }
 
 }  // namespace quillmoor

@@ -26,6 +26,10 @@ class BoxHost {
   ~BoxHost() = default;
 };
 
+// Places a window over the table: its frame centred on what the table
+// draws (in global coordinates), and kept on the window's screen.
+void place_over_table(QWidget& window, const QRect& table_on_screen);
+
 // A QMessageBox that, when its parent is a BoxHost, is drawn at the table's
 // zoom: its fonts, margins, spacing and buttons scaled, and its size the size
 // Qt gives it at its normal font, scaled too, so that a box wraps its text
@@ -72,6 +76,7 @@ class TableMessageBox : public QMessageBox {
   void note_normal_look();
   void scale_to(qreal zoom);
   void fit_size();
+  // The frame is centred over what the table draws, and kept on the screen.
   void centre_on_table();
   void follow_window();
 

@@ -1,8 +1,8 @@
 #include "app/key_repeats.h"
 
-#include <QDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
+#include <QMessageBox>
 #include <QStyleHints>
 #include <QWidget>
 
@@ -17,9 +17,10 @@ quint64 repeat_interval_ms() {
   return rate > 0 ? static_cast<quint64>(1000 / rate) : 1000;
 }
 
-bool in_dialog(const QObject* watched) {
+// Not any dialog: the text of How to Play scrolls on while an arrow is held.
+bool in_message_box(const QObject* watched) {
   const auto* widget = qobject_cast<const QWidget*>(watched);
-  return widget != nullptr && qobject_cast<const QDialog*>(widget->window()) != nullptr;
+  return widget != nullptr && qobject_cast<const QMessageBox*>(widget->window()) != nullptr;
 }
 
 // Keys that run a command of the table, or tell the whole table.
@@ -59,7 +60,7 @@ bool KeyRepeatFilter::eventFilter(QObject* watched, QEvent* event) {
     if (!key->isAutoRepeat()) released_.insert(key->key(), stamp(key));
   } else if (event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<const QKeyEvent*>(event);
-    if ((runs_command(key->key()) || in_dialog(watched)) && is_repeat(key)) return true;
+    if ((runs_command(key->key()) || in_message_box(watched)) && is_repeat(key)) return true;
   }
   return QObject::eventFilter(watched, event);
 }

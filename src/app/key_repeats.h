@@ -2,8 +2,8 @@
 // presses; under X they can arrive as release and press pairs that share a
 // time stamp and are not always marked as repeats. This filter, installed on
 // the application, drops every such press of a command key, and of any key
-// in a dialog, so that a held Enter neither runs a command twice nor closes
-// the message box that its first press opened.
+// in a message box, so that a held Enter neither runs a command twice nor
+// closes the message box that its first press opened.
 #pragma once
 
 #include <QElapsedTimer>

@@ -16,6 +16,7 @@
 #include "app/menu_keys.h"
 #include "app/opponents_menu.h"
 #include "app/table_speech.h"
+#include "app/window_keys.h"
 #include "app/window_placement.h"
 #include "game/texts.h"
 
@@ -183,10 +184,15 @@ void TfrmMain::create_menu() {
   QAction* hint = help->addAction(QStringLiteral("&Hint"));
   hint->setObjectName(QStringLiteral("mnuHelpHint"));
   hint->setStatusTip(key_help::kHint);
+  //: The Help menu's item that shows the rules, the keys and the menus.
+  QAction* how_to_play = help->addAction(tr("How to &Play"));
+  how_to_play->setObjectName(QStringLiteral("mnuHelpHowToPlay"));
+  how_to_play->setShortcut(window_keys::kHowToPlay);
   connect(exit, &QAction::triggered, this, &TfrmMain::mnuFileExitClick);
   connect(mnuOptionsCheat_, &QAction::triggered, this, &TfrmMain::mnuOptionsCheatClick);
   connect(bugs, &QAction::triggered, this, &TfrmMain::mnuHelpBugsClick);
   connect(hint, &QAction::triggered, this, &TfrmMain::mnuHelpHintClick);
+  connect(how_to_play, &QAction::triggered, this, &TfrmMain::mnuHelpHowToPlayClick);
 }
 
 // The table's controls, the seats' names and the title screen's panels; the

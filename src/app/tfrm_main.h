@@ -84,6 +84,7 @@ class TfrmMain : public QMainWindow, public GameDisplay, public BoxHost {
   void butHelpClick();
   void mnuHelpBugsClick();
   void mnuHelpHintClick();
+  void mnuHelpHowToPlayClick();
   void mnuFileExitClick();
   void toggle_full_screen();
 

@@ -65,12 +65,14 @@ bool TfrmMain::eventFilter(QObject* watched, QEvent* event) {
 }
 
 // Returns true when the key was taken. On the table Space only picks cards:
-// it never presses a button, so no stray Space can move the game on.
+// it never presses a button, so no stray Space can move the game on. Qt's
+// buttons take Space with any modifier, so it is taken before them.
 bool TfrmMain::table_key(QObject* watched, const QKeyEvent* key) {
   if (command_running_) return true;
-  if (has_command_modifier(key)) return false;
   const int code = key->key();
   auto* button = qobject_cast<QPushButton*>(watched);
+  if (button != nullptr && code == Qt::Key_Space && game_.state().in_play()) return true;
+  if (has_command_modifier(key)) return false;
   if (!game_.state().in_play()) {
     if (button != nullptr && is_enter(code)) {
       press_if_enabled(button);

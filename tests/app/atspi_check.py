@@ -22,7 +22,9 @@ real key presses (xdotool) and checks that:
   - the message box of a refused Play reads as its text, is described with
     its reason, and closes with Return, giving the focus back to the hand;
   - exactly one name label, that of the seat to move, is described "to move";
-  - the status lines read as their text.
+  - the status lines read as their text;
+  - F1 opens How to Play, a document of headings and paragraphs with their
+    text, and Escape closes it, the focus back on Continue.
 Exits 0 when all hold, 1 with the failures otherwise.
 """
 import re
@@ -328,15 +330,52 @@ def main():
     check(own is not None and MOVE.match(own.group(2)) is not None,
           "after the human's move Continue says %r" % said)
     read_table(app)
+    read_how_to_play(app, cont)
     return report()
+
+
+def read_how_to_play(app, focused_before):
+    """F1 opens How to Play: a document named by its title, whose headings a
+    reader can move by and whose paragraphs offer their text; Escape closes
+    it and gives the focus back."""
+    key("F1")
+    documents = []
+
+    def document_shown():
+        documents[:] = [n for n in walk(app) if n.getRole() == pyatspi.ROLE_DOCUMENT_FRAME
+                        and n.getState().contains(pyatspi.STATE_SHOWING)]
+        return len(documents) == 1
+
+    check(soon(document_shown), "F1 showed %d documents, not How to Play" % len(documents))
+    if not documents:
+        return
+    document = documents[0]
+    check(document.name == "How to Play", "the document is named %r" % document.name)
+    check(soon(lambda: document.getState().contains(pyatspi.STATE_FOCUSED)),
+          "How to Play does not have the focus")
+    children = [document.getChildAtIndex(i) for i in range(document.childCount)]
+    headings = [c.name for c in children if c.getRole() == pyatspi.ROLE_HEADING]
+    check(headings[:1] == ["How to Play"] and "Keys" in headings and "Menus" in headings,
+          "the headings read %s" % headings)
+    paragraphs = [c for c in children if c.getRole() == pyatspi.ROLE_PARAGRAPH]
+    f1 = [p for p in paragraphs if p.name.startswith("F1: ")]
+    check(len(f1) == 1, "no one paragraph tells of F1 among %d" % len(paragraphs))
+    if f1:
+        text = f1[0].queryText()
+        check(text.getText(0, -1) == f1[0].name, "F1's paragraph reads %r as text"
+              % text.getText(0, -1))
+    key("Escape")
+    check(soon(lambda: not document_shown()), "Escape did not close How to Play")
+    check(soon(lambda: focused_before.getState().contains(pyatspi.STATE_FOCUSED)),
+          "the focus did not go back to %s after How to Play" % focused_before.name)
 
 
 def report():
     for failure in failures:
         print("atspi_check: " + failure)
     if not failures:
-        print("atspi_check: the seats, the centre, the moves, the hand, its picks and the seat "
-              "to move read as expected")
+        print("atspi_check: the seats, the centre, the moves, the hand, its picks, the seat "
+              "to move and How to Play read as expected")
     return 1 if failures else 0
 
 

@@ -181,9 +181,10 @@ TEST_F(HintTest, AHeldHHintsOnceAndTheHintLastsTheTurn) {
 TEST_F(HintTest, HelpMenuListsHintAfterBugReports) {
   open_window();
   const QList<QAction*> help = control<QMenu>("mnuHelp")->actions();
-  ASSERT_EQ(help.size(), 2);
+  ASSERT_EQ(help.size(), 3);
   EXPECT_EQ(help[0], action("mnuHelpBugs"));
   EXPECT_EQ(help[1], action("mnuHelpHint"));
+  EXPECT_EQ(help[2], action("mnuHelpHowToPlay"));
   EXPECT_EQ(help[1]->text(), "&Hint");
   EXPECT_EQ(help[1]->statusTip(), "Pick the cards the Expert would lay (H)");
   EXPECT_TRUE(help[1]->shortcut().isEmpty());

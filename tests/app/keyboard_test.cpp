@@ -167,16 +167,27 @@ TEST_F(KeyboardTest, AHeldKeyRunsItsCommandOnce) {
   EXPECT_EQ(focused_slot(), 2) << "a held arrow keeps moving";
 }
 
-// Space never presses a play button, so a stray one cannot move the game on.
+// Space never presses a play button, so a stray one cannot move the game on;
+// nor does it with a modifier held, which Qt's buttons would take.
 TEST_F(KeyboardTest, SpaceOnAPlayButtonDoesNothing) {
-  start_game_opened_by(kHumanSeat);
-  press(Qt::Key_Space);
-  press(Qt::Key_Tab);
-  ASSERT_EQ(focused(), button("butPlay"));
-  press(Qt::Key_Space);
-  EXPECT_TRUE(picked(1));
-  EXPECT_FALSE(state().players[kHumanSeat].gone[1]);
-  EXPECT_TRUE(dialogs.messages.empty());
+  for (const Qt::KeyboardModifiers modifiers :
+       {Qt::KeyboardModifiers(Qt::NoModifier), Qt::KeyboardModifiers(Qt::ShiftModifier),
+        Qt::KeyboardModifiers(Qt::ControlModifier), Qt::KeyboardModifiers(Qt::AltModifier)}) {
+    start_game_opened_by(kHumanSeat);
+    press(Qt::Key_Space);
+    press(Qt::Key_Tab);
+    ASSERT_EQ(focused(), button("butPlay"));
+    press(Qt::Key_Space, modifiers);
+    EXPECT_TRUE(picked(1)) << modifiers;
+    EXPECT_FALSE(state().players[kHumanSeat].gone[1]) << modifiers;
+    EXPECT_TRUE(dialogs.messages.empty()) << modifiers;
+
+    press(Qt::Key_Enter);
+    ASSERT_EQ(focused(), button("butCont"));
+    const int seat = state().cur_player;
+    press(Qt::Key_Space, modifiers);
+    EXPECT_EQ(state().cur_player, seat) << "Space pressed Continue, " << modifiers;
+  }
 }
 
 TEST_F(KeyboardTest, PAndCPressPassAndContinueOnlyWhenEnabled) {
