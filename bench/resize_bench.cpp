@@ -42,11 +42,17 @@ BENCHMARK(BM_ResizeStepAtZoomThree)->Unit(benchmark::kMillisecond);
 
 // The window of a game in play, 2560 x 1600 pixels and a pixel less in each
 // direction at every step, down to 2541 x 1581 and back: every step is a new
-// zoom, about 3.45, so new sizes of every card, label and font.
-void BM_ResizeStepAt2560x1600(benchmark::State& state) {
+// zoom, about 3.45, so new sizes of every card, label and font. The cards are
+// drawn as designed, or from the installed deck of that folder name.
+void resize_steps_at_2560x1600(benchmark::State& state, const QString& deck_id) {
   SeededRandom random(1);
   QtDialogs dialogs;
   TfrmMain window(random, dialogs);
+  window.set_card_faces(deck_id);
+  if (window.card_faces() != deck_id) {
+    state.SkipWithError("the card deck is not installed");
+    return;
+  }
   window.show();
   window.findChild<QPushButton*>(QStringLiteral("butStartPlay"))->click();
   QCoreApplication::processEvents();
@@ -61,7 +67,23 @@ void BM_ResizeStepAt2560x1600(benchmark::State& state) {
   }
   if (window.size() != asked) state.SkipWithError("the window did not take the size asked for");
 }
+
+void BM_ResizeStepAt2560x1600(benchmark::State& state) {
+  resize_steps_at_2560x1600(state, QStringLiteral("designed"));
+}
 BENCHMARK(BM_ResizeStepAt2560x1600)->Unit(benchmark::kMillisecond);
+
+// The same with the cards drawn from an SVG deck: the simple Standard deck,
+// Oxygen, and Dondorf, the largest drawing of Debian's decks.
+void BM_ResizeStepAt2560x1600WithDeck(benchmark::State& state, const char* deck_id) {
+  resize_steps_at_2560x1600(state, QLatin1String(deck_id));
+}
+BENCHMARK_CAPTURE(BM_ResizeStepAt2560x1600WithDeck, standard, "svg-standard")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ResizeStepAt2560x1600WithDeck, oxygen, "svg-oxygen")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ResizeStepAt2560x1600WithDeck, dondorf, "svg-dondorf")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

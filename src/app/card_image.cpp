@@ -8,8 +8,9 @@
 
 namespace quillmoor {
 
-// The control paints every pixel it covers, so Qt paints nothing beneath it:
-// neither the table's background nor the parts of the cards it lies over.
+// A designed picture paints every pixel the control covers, so Qt paints
+// nothing beneath it: neither the table's background nor the parts of the
+// cards it lies over.
 CardImage::CardImage(int tag, const TableZoom& zoom, QWidget* parent)
     : QWidget(parent), tag_(tag), zoom_(zoom) {
   setAttribute(Qt::WA_OpaquePaintEvent);
@@ -44,24 +45,43 @@ QSize CardImage::device_size() const {
   return device_rect({mapTo(window(), QPoint(0, 0)), covered}, devicePixelRatio()).size();
 }
 
+QImage CardImage::rendered() const {
+  return deck_ ? deck_->render(content_, drawing_ratio(), device_size())
+               : render_picture(content_, drawing_ratio(), device_size());
+}
+
 const QImage& CardImage::picture() const {
   if (!picture_.isNull() &&
       (picture_.devicePixelRatio() != drawing_ratio() || picture_.size() != device_size()))
-    picture_ = render_picture(content_, drawing_ratio(), device_size());
+    picture_ = rendered();
   return picture_;
 }
 
 void CardImage::set_picture(CardPicture content) {
   content_ = std::move(content);
-  picture_ = render_picture(content_, drawing_ratio(), device_size());
+  picture_ = rendered();
   update();
 }
 
-// Marks drawn again where they already are on top change nothing.
+// Marks drawn again where they already are on top change nothing. A deck
+// shows the face of the top card alone, drawn whole.
 void CardImage::add_marks(const TCard& card) {
   if (!content_.marks.isEmpty() && same_card(content_.marks.back(), card)) return;
   quillmoor::add_marks(content_, card);
-  if (!picture_.isNull()) draw_marks(picture_, card);
+  if (!picture_.isNull()) {
+    if (deck_)
+      picture_ = rendered();
+    else
+      draw_marks(picture_, card);
+  }
+  update();
+}
+
+void CardImage::set_deck(std::shared_ptr<const SvgDeck> deck) {
+  if (deck == deck_) return;
+  deck_ = std::move(deck);
+  setAttribute(Qt::WA_OpaquePaintEvent, !deck_);
+  if (!picture_.isNull()) picture_ = rendered();
   update();
 }
 

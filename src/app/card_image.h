@@ -4,8 +4,10 @@
 
 #include <QImage>
 #include <QWidget>
+#include <memory>
 
 #include "app/card_pictures.h"
+#include "app/svg_deck.h"
 #include "app/table_zoom.h"
 
 namespace quillmoor {
@@ -34,6 +36,10 @@ class CardImage : public QWidget {
   // Changing the picture through here repaints the control.
   void set_picture(CardPicture content);
   void add_marks(const TCard& card);
+  // The deck the picture is drawn from, or none for the pictures as
+  // designed. A deck's cards have rounded corners, through which the table
+  // and the cards beneath show.
+  void set_deck(std::shared_ptr<const SvgDeck> deck);
 
  signals:
   void clicked(int tag);
@@ -45,12 +51,14 @@ class CardImage : public QWidget {
 
  private:
   QSize device_size() const;
+  QImage rendered() const;
   // Device pixels to a designed pixel.
   qreal drawing_ratio() const { return zoom_.zoom() * devicePixelRatio(); }
 
   int tag_;
   const TableZoom& zoom_;
   CardPicture content_;
+  std::shared_ptr<const SvgDeck> deck_;
   mutable QImage picture_;
   bool pressed_ = false;
   bool picked_ = false;

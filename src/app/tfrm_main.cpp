@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "app/bug_report.h"
+#include "app/card_faces_menu.h"
 #include "app/key_help.h"
 #include "app/key_repeats.h"
 #include "app/menu_keys.h"
@@ -72,7 +73,11 @@ QPushButton* make_button(TableZoom& zoom, QWidget* parent, const char* name, QRe
 }  // namespace
 
 TfrmMain::TfrmMain(RandomSource& random, Dialogs& dialogs, QWidget* parent)
-    : QMainWindow(parent), game_(*this, random), dialogs_(dialogs) {
+    : TfrmMain(random, dialogs, default_deck_folder(), parent) {}
+
+TfrmMain::TfrmMain(RandomSource& random, Dialogs& dialogs, const QString& deck_folder,
+                   QWidget* parent)
+    : QMainWindow(parent), game_(*this, random), dialogs_(dialogs), faces_(deck_folder) {
   init_resources();
   create_window();
   create_title_panel();
@@ -171,6 +176,8 @@ void TfrmMain::create_menu() {
   mnuOptionsCheat_ = options->addAction(QStringLiteral("Cheat Mode: Off"));
   mnuOptionsCheat_->setObjectName(QStringLiteral("mnuOptionsCheat"));
   options->addMenu(new OpponentsMenu(game_, options));
+  faces_menu_ = new CardFacesMenu(faces_, options);
+  options->addMenu(faces_menu_);
   QMenu* help = bar->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("mnuHelp"));
   QAction* bugs = help->addAction(QStringLiteral("Submitting &bug reports"));
@@ -180,6 +187,7 @@ void TfrmMain::create_menu() {
   hint->setStatusTip(key_help::kHint);
   connect(exit, &QAction::triggered, this, &TfrmMain::mnuFileExitClick);
   connect(mnuOptionsCheat_, &QAction::triggered, this, &TfrmMain::mnuOptionsCheatClick);
+  connect(faces_menu_, &CardFacesMenu::picked, this, &TfrmMain::pick_card_faces);
   connect(bugs, &QAction::triggered, this, &TfrmMain::mnuHelpBugsClick);
   connect(hint, &QAction::triggered, this, &TfrmMain::mnuHelpHintClick);
 }

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "app/auto_size_label.h"
+#include "app/card_faces.h"
 #include "app/card_image.h"
 #include "app/dialogs.h"
 #include "app/dialogs_box.h"
@@ -26,6 +27,8 @@ class QPushButton;
 
 namespace quillmoor {
 
+class CardFacesMenu;
+
 inline constexpr int kCardImages = kSeats * kSlots;
 
 inline QRect rect_of(const TRect& r) {
@@ -37,6 +40,9 @@ class TfrmMain : public QMainWindow, public GameDisplay, public BoxHost {
  public:
   // The window keeps references to both; they must outlive it.
   TfrmMain(RandomSource& random, Dialogs& dialogs, QWidget* parent = nullptr);
+  // The card decks offered are looked for in deck_folder.
+  TfrmMain(RandomSource& random, Dialogs& dialogs, const QString& deck_folder,
+           QWidget* parent = nullptr);
   TfrmMain(const TfrmMain&) = delete;
   TfrmMain& operator=(const TfrmMain&) = delete;
 
@@ -48,6 +54,12 @@ class TfrmMain : public QMainWindow, public GameDisplay, public BoxHost {
   CardImage* table_image(int i) const { return table_images_[i]; }
   AutoSizeLabel* name_label(Seat seat) const { return name_labels_[seat]; }
   AutoSizeLabel* info_label(int i) const { return info_labels_[i]; }
+
+  // The faces the cards are drawn with: "designed", or the folder name of an
+  // installed deck. An id of no deck that can be drawn leaves the cards as
+  // designed, said once on stderr.
+  void set_card_faces(const QString& deck_id);
+  QString card_faces() const;
 
   // The table's zoom: 1 at the designed size.
   const TableZoom& zoom() const { return zoom_; }
@@ -82,6 +94,11 @@ class TfrmMain : public QMainWindow, public GameDisplay, public BoxHost {
   void mnuFileExitClick();
   void toggle_full_screen();
 
+ signals:
+  // The player chose other card faces from the menu; deck_id as card_faces()
+  // gives it.
+  void card_faces_chosen(const QString& deck_id);
+
  protected:
   void showEvent(QShowEvent* event) override;
   void moveEvent(QMoveEvent* event) override;
@@ -104,6 +121,7 @@ class TfrmMain : public QMainWindow, public GameDisplay, public BoxHost {
   void create_full_screen_key();
   void draw_centre();
   void mark_to_move(QLabel* name_label, bool to_move);
+  void pick_card_faces(const QString& deck_id);
 
   // A command of the table runs to its end, message boxes included, before
   // the table takes its next input: input that arrives meanwhile (a click
@@ -126,6 +144,7 @@ class TfrmMain : public QMainWindow, public GameDisplay, public BoxHost {
 
   Game game_;
   Dialogs& dialogs_;
+  CardFaces faces_;
   TableZoom zoom_;
   WindowFitting fitting_{*this, zoom_};
 
@@ -141,6 +160,7 @@ class TfrmMain : public QMainWindow, public GameDisplay, public BoxHost {
   QPushButton* butPass_ = nullptr;
   QPushButton* butCont_ = nullptr;
   QAction* mnuOptionsCheat_ = nullptr;
+  CardFacesMenu* faces_menu_ = nullptr;
   bool command_running_ = false;
   // What each screen draws, in designed pixels of the client area; the table's
   // is known once it is laid out.

@@ -36,7 +36,7 @@ void WindowTest::TearDown() {
 
 void WindowTest::open_window(std::uint64_t seed) {
   random.emplace(seed);
-  window = std::make_unique<TfrmMain>(*random, dialogs);
+  window = std::make_unique<TfrmMain>(*random, dialogs, deck_folder);
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));

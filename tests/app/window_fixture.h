@@ -96,6 +96,8 @@ class WindowTest : public ::testing::Test {
   void expect_title_screen_with_winner() const;
 
   ScriptedDialogs dialogs;
+  // Where the window looks for card decks.
+  QString deck_folder = default_deck_folder();
   std::optional<SeededRandom> random;
   std::unique_ptr<TfrmMain> window;
 };
