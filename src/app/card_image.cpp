@@ -14,6 +14,9 @@ namespace quillmoor {
 CardImage::CardImage(int tag, const TableZoom& zoom, QWidget* parent)
     : QWidget(parent), tag_(tag), zoom_(zoom) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  crisp_later_.setSingleShot(true);
+  crisp_later_.setInterval(kCrispAfterMs);
+  connect(&crisp_later_, &QTimer::timeout, this, &CardImage::finish_picture);
   static const bool accessible = [] {
     QAccessible::installFactory(&CardImageAccessible::factory);
     return true;
@@ -46,15 +49,35 @@ QSize CardImage::device_size() const {
 }
 
 QImage CardImage::rendered() const {
+  scaled_ = false;
   return deck_ ? deck_->render(content_, drawing_ratio(), device_size())
                : render_picture(content_, drawing_ratio(), device_size());
 }
 
 const QImage& CardImage::picture() const {
-  if (!picture_.isNull() &&
-      (picture_.devicePixelRatio() != drawing_ratio() || picture_.size() != device_size()))
+  if (picture_.isNull() ||
+      (picture_.devicePixelRatio() == drawing_ratio() && picture_.size() == device_size()))
+    return picture_;
+  if (!deck_) {
     picture_ = rendered();
+    return picture_;
+  }
+  bool kept = false;
+  QImage quick = deck_->quick(content_, drawing_ratio(), device_size(), kept);
+  if (quick.isNull()) {
+    picture_ = rendered();
+    return picture_;
+  }
+  picture_ = std::move(quick);
+  scaled_ = !kept;
+  if (scaled_) crisp_later_.start();
   return picture_;
+}
+
+void CardImage::finish_picture() {
+  if (!scaled_) return;
+  picture_ = rendered();
+  update();
 }
 
 void CardImage::set_picture(CardPicture content) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
 #include <memory>
 
@@ -32,7 +33,15 @@ class CardImage : public QWidget {
   // screen, the table was zoomed) or when a move or a zoom changed how its
   // edges round to device pixels: a picture costs one rendering per content
   // and size, and a card keeps only the picture of its current size.
+  // Drawn from a deck, a size the deck has no picture of yet shows the
+  // card's picture of another size scaled, at once, and the picture
+  // rendered for the size once the size has stayed kCrispAfterMs: a drag
+  // of the window's edge renders no card at every step.
   const QImage& picture() const;
+  // The picture rendered for its size now, when a scaled one is shown.
+  void finish_picture();
+  bool picture_is_scaled() const { return scaled_; }
+  static constexpr int kCrispAfterMs = 150;
   // Changing the picture through here repaints the control.
   void set_picture(CardPicture content);
   void add_marks(const TCard& card);
@@ -60,6 +69,8 @@ class CardImage : public QWidget {
   CardPicture content_;
   std::shared_ptr<const SvgDeck> deck_;
   mutable QImage picture_;
+  mutable bool scaled_ = false;
+  mutable QTimer crisp_later_;
   bool pressed_ = false;
   bool picked_ = false;
 };

@@ -14,7 +14,7 @@ namespace quillmoor {
 
 namespace {
 
-constexpr int kBackElement = kSuitCount * (kHighestValue - kLowestValue + 1);
+constexpr int kBackElement = kDeckElements - 1;
 
 QString tr_deck(const char* text) {
   return QCoreApplication::translate("SvgDeck", text);
@@ -156,15 +156,35 @@ QString SvgDeck::element_id(const TCard& card) {
          QLatin1String(suits.at(static_cast<std::size_t>(card.suit - 1)));
 }
 
+int SvgDeck::element_shown(const CardPicture& picture) {
+  if (!picture.marks.isEmpty()) return element_of(picture.marks.back());
+  return picture.face_down ? kBackElement : -1;
+}
+
 QImage SvgDeck::render(const CardPicture& picture, qreal ratio, QSize device_size) const {
   if (picture.size.isEmpty() || device_size.isEmpty()) return {};
   const bool lying = picture.size.width() > picture.size.height();
-  if (!picture.marks.isEmpty()) {
-    const TCard& top = picture.marks.back();
-    return drawn(element_of(top), element_id(top), device_size, lying, ratio);
-  }
-  if (picture.face_down) return drawn(kBackElement, back_element_id(), device_size, lying, ratio);
-  return render_picture(picture, ratio, device_size);
+  const int element = element_shown(picture);
+  if (element < 0) return render_picture(picture, ratio, device_size);
+  return drawn(element,
+               element == kBackElement ? back_element_id() : element_id(picture.marks.back()),
+               device_size, lying, ratio);
+}
+
+QImage SvgDeck::quick(const CardPicture& picture, qreal ratio, QSize device_size,
+                      bool& kept) const {
+  kept = true;
+  const int element = element_shown(picture);
+  if (element < 0 || picture.size.isEmpty() || device_size.isEmpty())
+    return render_picture(picture, ratio, device_size);
+  const bool lying = picture.size.width() > picture.size.height();
+  if (const QImage* exact = kept_.object({element, device_size, lying, ratio})) return *exact;
+  kept = false;
+  const QImage& latest = latest_[static_cast<std::size_t>(2 * element + (lying ? 1 : 0))];
+  if (latest.isNull()) return {};
+  QImage scaled = latest.scaled(device_size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  scaled.setDevicePixelRatio(ratio);
+  return scaled;
 }
 
 QImage SvgDeck::drawn(int element, const QString& element_id, QSize size, bool lying,
@@ -185,6 +205,7 @@ QImage SvgDeck::drawn(int element, const QString& element_id, QSize size, bool l
     renderer_->render(&painter, element_id, bounds);
   }
   picture.setDevicePixelRatio(ratio);
+  latest_[static_cast<std::size_t>(2 * element + (lying ? 1 : 0))] = picture;
   const int cost = static_cast<int>(std::max<qsizetype>(1, picture.sizeInBytes() / 1024));
   kept_.insert(key, new QImage(picture), cost);
   return picture;

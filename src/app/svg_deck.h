@@ -9,6 +9,7 @@
 #include <QImage>
 #include <QSize>
 #include <QString>
+#include <array>
 #include <memory>
 
 #include "app/card_pictures.h"
@@ -22,6 +23,8 @@ namespace quillmoor {
 // The drawing is read whole, and unpacked when it is compressed, up to this
 // many bytes.
 inline constexpr qint64 kMaxDeckDrawingBytes = 64 * 1024 * 1024;
+// The 52 cards and the back.
+inline constexpr int kDeckElements = kSuitCount * (kHighestValue - kLowestValue + 1) + 1;
 // The pictures kept of one deck, in bytes of their pixels.
 inline constexpr int kDeckPictureCacheBytes = 96 * 1024 * 1024;
 
@@ -48,6 +51,13 @@ class SvgDeck {
   // quarter clockwise, so that its corner index lies at the top right. Outside
   // the card's own outline the picture is transparent.
   QImage render(const CardPicture& picture, qreal ratio, QSize device_size) const;
+  // The same at once, for a table being resized: the picture render() has
+  // kept for that size, and `kept` true; else, and `kept` false, the card's
+  // picture last rendered for another size, scaled to this one by nearest
+  // pixels: rough, but a smooth scaling costs Qt's drawing threads more than
+  // a step of a drag may take. Null when the card was never rendered that
+  // way up.
+  QImage quick(const CardPicture& picture, qreal ratio, QSize device_size, bool& kept) const;
 
  private:
   SvgDeck(QString id, std::unique_ptr<QSvgRenderer> renderer);
@@ -63,10 +73,14 @@ class SvgDeck {
     }
   };
   QImage drawn(int element, const QString& element_id, QSize size, bool lying, qreal ratio) const;
+  // The element a picture is drawn from, -1 for a picture as designed.
+  static int element_shown(const CardPicture& picture);
 
   QString id_;
   std::unique_ptr<QSvgRenderer> renderer_;
   mutable QCache<PictureKey, QImage> kept_;
+  // The picture of each element, upright and lying, rendered last.
+  mutable std::array<QImage, 2 * kDeckElements> latest_;
 };
 
 }  // namespace quillmoor

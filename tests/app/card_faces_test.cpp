@@ -2,6 +2,7 @@
 // designed by default and after a deck.
 #include <QMenu>
 #include <QSignalSpy>
+#include <QTest>
 
 #include "app/card_faces_menu.h"
 #include "deck_fixture.h"
@@ -180,11 +181,33 @@ TEST_F(CardFacesTest, AZoomDrawsAtTheNewSizeAndABackToAnOldSizeReusesItsPicture)
   EXPECT_NE(zoomed.cacheKey(), designed_size);
   back_to_designed();
   EXPECT_EQ(card(4, 1)->picture().cacheKey(), designed_size);
+  EXPECT_FALSE(card(4, 1)->picture_is_scaled());
   const qint64 back = card(1, 1)->picture().cacheKey();
   for (int j = 2; j <= kSlots; ++j)
     if (card(1, j)->size() == card(1, 1)->size()) {
       EXPECT_EQ(card(1, j)->picture().cacheKey(), back) << "backs of one size are one picture";
     }
+}
+
+// A drag of the window's edge shows each card scaled from its last size at
+// once; a pause renders it for its size.
+TEST_F(CardFacesTest, AResizedTableIsScaledAtOnceAndRenderedForItsSizeAfterAPause) {
+  window->set_card_faces("svg-alpha");
+  zoom_to(1.5);
+  CardImage* human = card(4, 3);
+  const QImage scaled = human->picture();
+  EXPECT_TRUE(human->picture_is_scaled());
+  EXPECT_EQ(scaled.size(), human->size());
+  EXPECT_EQ(middle_pixel(scaled), coloured_card(state().players[4].cards[3]).rgb());
+  ASSERT_TRUE(
+      QTest::qWaitFor([&] { return !human->picture_is_scaled(); }, 10 * CardImage::kCrispAfterMs));
+  EXPECT_NE(human->picture().cacheKey(), scaled.cacheKey());
+  EXPECT_EQ(human->picture().size(), human->size());
+  for (CardImage* image : images()) {
+    image->finish_picture();
+    EXPECT_FALSE(image->picture_is_scaled()) << image->objectName().toStdString();
+  }
+  expect_drawn_from_deck();
 }
 
 }  // namespace

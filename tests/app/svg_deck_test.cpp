@@ -336,6 +336,36 @@ TEST(SvgDeckTest, APictureDrawnOnceIsKeptForTheSameCardAndSize) {
   for (const QImage& other : others) EXPECT_NE(other.cacheKey(), first.cacheKey());
 }
 
+// While a table is resized, a size never rendered is scaled from the card's
+// picture of the last size rendered, either way up, at once.
+TEST(SvgDeckTest, AQuickPictureIsTheKeptOneOrTheLastOneScaled) {
+  DeckFolder folder;
+  folder.add_coloured("coloured", "Coloured");
+  const std::shared_ptr<const SvgDeck> deck = load_deck(find_decks(folder.path()).decks.at(0));
+  ASSERT_TRUE(deck);
+  const CardPicture ace = face_picture(kUprightCard, make_card(14, 2));
+  bool kept = true;
+  EXPECT_TRUE(deck->quick(ace, 2, {106, 150}, kept).isNull()) << "never rendered";
+  EXPECT_FALSE(kept);
+  const QImage rendered = deck->render(ace, 2, {106, 150});
+  EXPECT_EQ(deck->quick(ace, 2, {106, 150}, kept).cacheKey(), rendered.cacheKey());
+  EXPECT_TRUE(kept);
+  const QImage scaled = deck->quick(ace, 2, {110, 156}, kept);
+  EXPECT_FALSE(kept);
+  EXPECT_EQ(scaled.size(), QSize(110, 156));
+  EXPECT_EQ(scaled.devicePixelRatio(), 2);
+  EXPECT_EQ(middle_pixel(scaled), coloured_card(make_card(14, 2)).rgb());
+  EXPECT_TRUE(
+      deck->quick(face_picture(kUprightCard.transposed(), make_card(14, 2)), 2, {150, 106}, kept)
+          .isNull())
+      << "a lying card is not scaled from an upright one";
+  EXPECT_TRUE(
+      deck->quick(face_picture(kUprightCard, make_card(14, 3)), 2, {106, 150}, kept).isNull());
+  const CardPicture blank = blank_picture();
+  EXPECT_EQ(deck->quick(blank, 1, kUprightCard, kept), render_picture(blank, 1));
+  EXPECT_TRUE(kept);
+}
+
 // The decks of this machine, when there are any: each card and the back of
 // the standard deck (or the first found) drawn at 1x and 2x, each a picture
 // of its own.
