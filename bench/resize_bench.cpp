@@ -85,6 +85,40 @@ BENCHMARK_CAPTURE(BM_ResizeStepAt2560x1600WithDeck, oxygen, "svg-oxygen")
 BENCHMARK_CAPTURE(BM_ResizeStepAt2560x1600WithDeck, dondorf, "svg-dondorf")
     ->Unit(benchmark::kMillisecond);
 
+// What the pause after a drag costs with a deck: the window of a game in play
+// from 2560 x 1600 a pixel less in each direction at every step, down to
+// 2161 x 1201, each size new to the deck's pictures (more sizes than they
+// keep), and every card rendered for its size before the window is painted.
+void BM_DeckCardsRenderedForANewSizeAt2560x1600(benchmark::State& state, const char* deck_id) {
+  SeededRandom random(1);
+  QtDialogs dialogs;
+  TfrmMain window(random, dialogs);
+  window.set_card_faces(QLatin1String(deck_id));
+  if (window.card_faces() != QLatin1String(deck_id)) {
+    state.SkipWithError("the card deck is not installed");
+    return;
+  }
+  window.show();
+  window.findChild<QPushButton*>(QStringLiteral("butStartPlay"))->click();
+  QCoreApplication::processEvents();
+  const QList<CardImage*> cards = window.findChildren<CardImage*>();
+  int step = 0;
+  for (auto _ : state) {
+    window.resize(QSize(2560, 1600) - QSize(step, step));
+    QCoreApplication::processEvents();
+    window.repaint();
+    for (CardImage* card : cards) card->finish_picture();
+    window.repaint();
+    step = (step + 1) % 400;
+  }
+}
+BENCHMARK_CAPTURE(BM_DeckCardsRenderedForANewSizeAt2560x1600, standard, "svg-standard")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DeckCardsRenderedForANewSizeAt2560x1600, oxygen, "svg-oxygen")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DeckCardsRenderedForANewSizeAt2560x1600, dondorf, "svg-dondorf")
+    ->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
