@@ -42,11 +42,17 @@ BENCHMARK(BM_ResizeStepAtZoomThree)->Unit(benchmark::kMillisecond);
 
 // The window of a game in play, 2560 x 1600 pixels and a pixel less in each
 // direction at every step, down to 2541 x 1581 and back: every step is a new
-// zoom, about 3.45, so new sizes of every card, label and font.
-void BM_ResizeStepAt2560x1600(benchmark::State& state) {
+// zoom, about 3.45, so new sizes of every card, label and font. The cards are
+// drawn as designed, or from the installed deck of that folder name.
+void resize_steps_at_2560x1600(benchmark::State& state, const QString& deck_id) {
   SeededRandom random(1);
   QtDialogs dialogs;
   TfrmMain window(random, dialogs);
+  window.set_card_faces(deck_id);
+  if (window.card_faces() != deck_id) {
+    state.SkipWithError("the card deck is not installed");
+    return;
+  }
   window.show();
   window.findChild<QPushButton*>(QStringLiteral("butStartPlay"))->click();
   QCoreApplication::processEvents();
@@ -61,7 +67,57 @@ void BM_ResizeStepAt2560x1600(benchmark::State& state) {
   }
   if (window.size() != asked) state.SkipWithError("the window did not take the size asked for");
 }
+
+void BM_ResizeStepAt2560x1600(benchmark::State& state) {
+  resize_steps_at_2560x1600(state, QStringLiteral("designed"));
+}
 BENCHMARK(BM_ResizeStepAt2560x1600)->Unit(benchmark::kMillisecond);
+
+// The same with the cards drawn from an SVG deck: the simple Standard deck,
+// Oxygen, and Dondorf, the largest drawing of Debian's decks.
+void BM_ResizeStepAt2560x1600WithDeck(benchmark::State& state, const char* deck_id) {
+  resize_steps_at_2560x1600(state, QLatin1String(deck_id));
+}
+BENCHMARK_CAPTURE(BM_ResizeStepAt2560x1600WithDeck, standard, "svg-standard")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ResizeStepAt2560x1600WithDeck, oxygen, "svg-oxygen")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ResizeStepAt2560x1600WithDeck, dondorf, "svg-dondorf")
+    ->Unit(benchmark::kMillisecond);
+
+// What the pause after a drag costs with a deck: the window of a game in play
+// from 2560 x 1600 a pixel less in each direction at every step, down to
+// 2161 x 1201, each size new to the deck's pictures (more sizes than they
+// keep), and every card rendered for its size before the window is painted.
+void BM_DeckCardsRenderedForANewSizeAt2560x1600(benchmark::State& state, const char* deck_id) {
+  SeededRandom random(1);
+  QtDialogs dialogs;
+  TfrmMain window(random, dialogs);
+  window.set_card_faces(QLatin1String(deck_id));
+  if (window.card_faces() != QLatin1String(deck_id)) {
+    state.SkipWithError("the card deck is not installed");
+    return;
+  }
+  window.show();
+  window.findChild<QPushButton*>(QStringLiteral("butStartPlay"))->click();
+  QCoreApplication::processEvents();
+  const QList<CardImage*> cards = window.findChildren<CardImage*>();
+  int step = 0;
+  for (auto _ : state) {
+    window.resize(QSize(2560, 1600) - QSize(step, step));
+    QCoreApplication::processEvents();
+    window.repaint();
+    for (CardImage* card : cards) card->finish_picture();
+    window.repaint();
+    step = (step + 1) % 400;
+  }
+}
+BENCHMARK_CAPTURE(BM_DeckCardsRenderedForANewSizeAt2560x1600, standard, "svg-standard")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DeckCardsRenderedForANewSizeAt2560x1600, oxygen, "svg-oxygen")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_DeckCardsRenderedForANewSizeAt2560x1600, dondorf, "svg-dondorf")
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -28,12 +28,14 @@ control_packages() {
 
 # What building and playing need on a fresh Debian 12: the compilers that
 # every Debian build takes for granted (build-essential), the source's
-# Build-Depends without debhelper, which only the package build uses, and
-# what the package depends on at run time besides its libraries.
+# Build-Depends without debhelper, which only the package build uses, what
+# the package depends on at run time besides its libraries, and what it
+# recommends: the SVG card decks, which the tests of the decks draw too.
 mapfile -t QUILLMOOR_PACKAGES < <(
   echo build-essential
   control_packages Build-Depends | grep -vx debhelper
   control_packages Depends
+  control_packages Recommends
 )
 
 # What the tests need besides, none of it a build dependency of the package

@@ -8,11 +8,15 @@
 
 namespace quillmoor {
 
-// The control paints every pixel it covers, so Qt paints nothing beneath it:
-// neither the table's background nor the parts of the cards it lies over.
+// A designed picture paints every pixel the control covers, so Qt paints
+// nothing beneath it: neither the table's background nor the parts of the
+// cards it lies over.
 CardImage::CardImage(int tag, const TableZoom& zoom, QWidget* parent)
     : QWidget(parent), tag_(tag), zoom_(zoom) {
   setAttribute(Qt::WA_OpaquePaintEvent);
+  crisp_later_.setSingleShot(true);
+  crisp_later_.setInterval(kCrispAfterMs);
+  connect(&crisp_later_, &QTimer::timeout, this, &CardImage::finish_picture);
   static const bool accessible = [] {
     QAccessible::installFactory(&CardImageAccessible::factory);
     return true;
@@ -44,24 +48,63 @@ QSize CardImage::device_size() const {
   return device_rect({mapTo(window(), QPoint(0, 0)), covered}, devicePixelRatio()).size();
 }
 
+QImage CardImage::rendered() const {
+  scaled_ = false;
+  return deck_ ? deck_->render(content_, drawing_ratio(), device_size())
+               : render_picture(content_, drawing_ratio(), device_size());
+}
+
 const QImage& CardImage::picture() const {
-  if (!picture_.isNull() &&
-      (picture_.devicePixelRatio() != drawing_ratio() || picture_.size() != device_size()))
-    picture_ = render_picture(content_, drawing_ratio(), device_size());
+  if (picture_.isNull() ||
+      (picture_.devicePixelRatio() == drawing_ratio() && picture_.size() == device_size()))
+    return picture_;
+  if (!deck_) {
+    picture_ = rendered();
+    return picture_;
+  }
+  bool kept = false;
+  QImage quick = deck_->quick(content_, drawing_ratio(), device_size(), kept);
+  if (quick.isNull()) {
+    picture_ = rendered();
+    return picture_;
+  }
+  picture_ = std::move(quick);
+  scaled_ = !kept;
+  if (scaled_) crisp_later_.start();
   return picture_;
+}
+
+void CardImage::finish_picture() {
+  if (!scaled_) return;
+  picture_ = rendered();
+  update();
 }
 
 void CardImage::set_picture(CardPicture content) {
   content_ = std::move(content);
-  picture_ = render_picture(content_, drawing_ratio(), device_size());
+  picture_ = rendered();
   update();
 }
 
-// Marks drawn again where they already are on top change nothing.
+// Marks drawn again where they already are on top change nothing. A deck
+// shows the face of the top card alone, drawn whole.
 void CardImage::add_marks(const TCard& card) {
   if (!content_.marks.isEmpty() && same_card(content_.marks.back(), card)) return;
   quillmoor::add_marks(content_, card);
-  if (!picture_.isNull()) draw_marks(picture_, card);
+  if (!picture_.isNull()) {
+    if (deck_)
+      picture_ = rendered();
+    else
+      draw_marks(picture_, card);
+  }
+  update();
+}
+
+void CardImage::set_deck(std::shared_ptr<const SvgDeck> deck) {
+  if (deck == deck_) return;
+  deck_ = std::move(deck);
+  setAttribute(Qt::WA_OpaquePaintEvent, !deck_);
+  if (!picture_.isNull()) picture_ = rendered();
   update();
 }
 

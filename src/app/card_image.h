@@ -3,9 +3,12 @@
 #pragma once
 
 #include <QImage>
+#include <QTimer>
 #include <QWidget>
+#include <memory>
 
 #include "app/card_pictures.h"
+#include "app/svg_deck.h"
 #include "app/table_zoom.h"
 
 namespace quillmoor {
@@ -30,10 +33,22 @@ class CardImage : public QWidget {
   // screen, the table was zoomed) or when a move or a zoom changed how its
   // edges round to device pixels: a picture costs one rendering per content
   // and size, and a card keeps only the picture of its current size.
+  // Drawn from a deck, a size the deck has no picture of yet shows the
+  // card's picture of another size scaled, at once, and the picture
+  // rendered for the size once the size has stayed kCrispAfterMs: a drag
+  // of the window's edge renders no card at every step.
   const QImage& picture() const;
+  // The picture rendered for its size now, when a scaled one is shown.
+  void finish_picture();
+  bool picture_is_scaled() const { return scaled_; }
+  static constexpr int kCrispAfterMs = 150;
   // Changing the picture through here repaints the control.
   void set_picture(CardPicture content);
   void add_marks(const TCard& card);
+  // The deck the picture is drawn from, or none for the pictures as
+  // designed. A deck's cards have rounded corners, through which the table
+  // and the cards beneath show.
+  void set_deck(std::shared_ptr<const SvgDeck> deck);
 
  signals:
   void clicked(int tag);
@@ -45,13 +60,17 @@ class CardImage : public QWidget {
 
  private:
   QSize device_size() const;
+  QImage rendered() const;
   // Device pixels to a designed pixel.
   qreal drawing_ratio() const { return zoom_.zoom() * devicePixelRatio(); }
 
   int tag_;
   const TableZoom& zoom_;
   CardPicture content_;
+  std::shared_ptr<const SvgDeck> deck_;
   mutable QImage picture_;
+  mutable bool scaled_ = false;
+  mutable QTimer crisp_later_;
   bool pressed_ = false;
   bool picked_ = false;
 };

@@ -80,17 +80,17 @@ int suit_glyph_index(const TCard& card) {
 }
 
 CardPicture face_picture(QSize size, const TCard& card) {
-  CardPicture picture{size, Qt::white, {}};
+  CardPicture picture{size, Qt::white, {}, false};
   add_marks(picture, card);
   return picture;
 }
 
 CardPicture back_picture(QSize size) {
-  return {size, QColor(0, 0, 255), {}};
+  return {size, QColor(0, 0, 255), {}, true};
 }
 
 CardPicture blank_picture() {
-  return {kUprightCard, Qt::white, {}};
+  return {kUprightCard, Qt::white, {}, false};
 }
 
 void add_marks(CardPicture& picture, const TCard& card) {

@@ -25,10 +25,12 @@ int suit_glyph_index(const TCard& card);
 // What a picture shows, in designed pixels, whatever the zoom and the screen: a
 // fill with a black outline one designed pixel wide, and the marks of cards
 // drawn over it in order. An empty size is no picture.
+// A face-down picture shows a deck's own back where one is chosen.
 struct CardPicture {
   QSize size;
   QColor fill;
   QList<TCard> marks;
+  bool face_down = false;
 };
 
 // White with the card's marks in its top-left corner.

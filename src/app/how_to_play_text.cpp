@@ -41,6 +41,18 @@ const std::vector<MenuLine>& HowToPlayText::menu_lines() {
                          "Chooses how the computer seats play: Level 1 (the default), Level 2, "
                          "Level 3 or Expert. The choice applies from the next Start Play; a game "
                          "under way keeps its opponents. It lasts until the window is closed.")},
+      {QT_TRANSLATE_NOOP("HowToPlay", "Options"), QT_TRANSLATE_NOOP("HowToPlay", "Computer seats"),
+       Qt::Key_unknown,
+       QT_TRANSLATE_NOOP("HowToPlay",
+                         "Chooses whether the computer seats wait for Continue before each move "
+                         "(the default) or move on their own, Slow, Normal or Fast. Continue and C "
+                         "still move at once; no seat moves while a menu or a box is open, while "
+                         "the window is minimised or on your turn.")},
+      {QT_TRANSLATE_NOOP("HowToPlay", "Options"), QT_TRANSLATE_NOOP("HowToPlay", "Card faces"),
+       Qt::Key_unknown,
+       QT_TRANSLATE_NOOP("HowToPlay",
+                         "Chooses how the cards are drawn: Designed (the default), or one of the "
+                         "SVG card decks installed on the computer, with its own faces and back.")},
       {QT_TRANSLATE_NOOP("HowToPlay", "Help"),
        QT_TRANSLATE_NOOP("HowToPlay", "Submitting bug reports"), Qt::Key_unknown,
        QT_TRANSLATE_NOOP("HowToPlay",

@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "app/bug_report.h"
+#include "app/card_faces_menu.h"
 #include "app/computer_pace_menu.h"
 #include "app/key_help.h"
 #include "app/key_repeats.h"
@@ -73,14 +74,15 @@ QPushButton* make_button(TableZoom& zoom, QWidget* parent, const char* name, QRe
 
 }  // namespace
 
-TfrmMain::TfrmMain(RandomSource& random, Dialogs& dialogs, QWidget* parent, double pace_time_scale)
-    : QMainWindow(parent), game_(*this, random), dialogs_(dialogs) {
+TfrmMain::TfrmMain(RandomSource& random, Dialogs& dialogs, const WindowSetup& setup,
+                   QWidget* parent)
+    : QMainWindow(parent), game_(*this, random), dialogs_(dialogs), faces_(setup.deck_folder) {
   init_resources();
   create_window();
   create_title_panel();
   create_main_menu_panel();
   create_play_panel();
-  create_computer_seat_clock(pace_time_scale);
+  create_computer_seat_clock(setup.pace_time_scale);
   create_menu();
   accessibility_ =
       new TableAccessibilityModel(*this, butCont_, {pnlTitle_, grpMainMenu_, grpPlayMenu_});
@@ -177,6 +179,8 @@ void TfrmMain::create_menu() {
   pace_menu_ = new ComputerPaceMenu(clock_->pace(), options);
   options->addMenu(pace_menu_);
   connect(pace_menu_, &ComputerPaceMenu::chosen, this, &TfrmMain::choose_pace);
+  faces_menu_ = new CardFacesMenu(faces_, options);
+  options->addMenu(faces_menu_);
   QMenu* help = bar->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("mnuHelp"));
   QAction* bugs = help->addAction(QStringLiteral("Submitting &bug reports"));
@@ -190,6 +194,7 @@ void TfrmMain::create_menu() {
   how_to_play->setShortcut(window_keys::kHowToPlay);
   connect(exit, &QAction::triggered, this, &TfrmMain::mnuFileExitClick);
   connect(mnuOptionsCheat_, &QAction::triggered, this, &TfrmMain::mnuOptionsCheatClick);
+  connect(faces_menu_, &CardFacesMenu::picked, this, &TfrmMain::pick_card_faces);
   connect(bugs, &QAction::triggered, this, &TfrmMain::mnuHelpBugsClick);
   connect(hint, &QAction::triggered, this, &TfrmMain::mnuHelpHintClick);
   connect(how_to_play, &QAction::triggered, this, &TfrmMain::mnuHelpHowToPlayClick);

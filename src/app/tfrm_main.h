@@ -7,8 +7,10 @@
 #include <memory>
 
 #include "app/auto_size_label.h"
+#include "app/card_faces.h"
 #include "app/card_image.h"
 #include "app/computer_pace.h"
+#include "app/deck_shelf.h"
 #include "app/dialogs.h"
 #include "app/dialogs_box.h"
 #include "app/table_accessibility_model.h"
@@ -27,6 +29,7 @@ class QPushButton;
 
 namespace quillmoor {
 
+class CardFacesMenu;
 class ComputerPaceMenu;
 
 inline constexpr int kCardImages = kSeats * kSlots;
@@ -35,13 +38,20 @@ inline QRect rect_of(const TRect& r) {
   return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
+// What tests and benchmarks may set and the program leaves at its default.
+struct WindowSetup {
+  // Where the card decks offered are looked for.
+  QString deck_folder = default_deck_folder();
+  // The computer seats' paces take their times multiplied by this.
+  double pace_time_scale = 1.0;
+};
+
 class TfrmMain : public QMainWindow, public GameDisplay, public BoxHost {
   Q_OBJECT
  public:
-  // The window keeps references to both; they must outlive it. The computer
-  // seats' paces take their times multiplied by pace_time_scale.
-  TfrmMain(RandomSource& random, Dialogs& dialogs, QWidget* parent = nullptr,
-           double pace_time_scale = 1.0);
+  // The window keeps references to both; they must outlive it.
+  TfrmMain(RandomSource& random, Dialogs& dialogs, const WindowSetup& setup = {},
+           QWidget* parent = nullptr);
   TfrmMain(const TfrmMain&) = delete;
   TfrmMain& operator=(const TfrmMain&) = delete;
 
@@ -53,6 +63,12 @@ class TfrmMain : public QMainWindow, public GameDisplay, public BoxHost {
   CardImage* table_image(int i) const { return table_images_[i]; }
   AutoSizeLabel* name_label(Seat seat) const { return name_labels_[seat]; }
   AutoSizeLabel* info_label(int i) const { return info_labels_[i]; }
+
+  // The faces the cards are drawn with: "designed", or the folder name of an
+  // installed deck. An id of no deck that can be drawn leaves the cards as
+  // designed, said once on stderr.
+  void set_card_faces(const QString& deck_id);
+  QString card_faces() const;
 
   // The table's zoom: 1 at the designed size.
   const TableZoom& zoom() const { return zoom_; }
@@ -96,6 +112,9 @@ class TfrmMain : public QMainWindow, public GameDisplay, public BoxHost {
  signals:
   // The player chose another pace in the menu.
   void pace_chosen(ComputerPace pace);
+  // The player chose other card faces from the menu; deck_id as card_faces()
+  // gives it.
+  void card_faces_chosen(const QString& deck_id);
 
  protected:
   void showEvent(QShowEvent* event) override;
@@ -121,6 +140,7 @@ class TfrmMain : public QMainWindow, public GameDisplay, public BoxHost {
   void create_full_screen_key();
   void draw_centre();
   void mark_to_move(QLabel* name_label, bool to_move);
+  void pick_card_faces(const QString& deck_id);
 
   // A command of the table runs to its end, message boxes included, before
   // the table takes its next input: input that arrives meanwhile (a click
@@ -145,6 +165,7 @@ class TfrmMain : public QMainWindow, public GameDisplay, public BoxHost {
 
   Game game_;
   Dialogs& dialogs_;
+  CardFaces faces_;
   TableZoom zoom_;
   WindowFitting fitting_{*this, zoom_};
 
@@ -162,6 +183,7 @@ class TfrmMain : public QMainWindow, public GameDisplay, public BoxHost {
   QAction* mnuOptionsCheat_ = nullptr;
   ComputerPaceMenu* pace_menu_ = nullptr;
   ComputerSeatClock* clock_ = nullptr;
+  CardFacesMenu* faces_menu_ = nullptr;
   bool command_running_ = false;
   // What each screen draws, in designed pixels of the client area; the table's
   // is known once it is laid out.

@@ -163,7 +163,7 @@ class ComputerPaceTest : public WindowTest {
 TEST_F(ComputerPaceTest, MenuOffersWaitingAndThreePacesAfterOpponentsWithWaitingChecked) {
   open_window();
   const QList<QAction*> options = control<QMenu>("mnuOptions")->actions();
-  ASSERT_EQ(options.size(), 3);
+  ASSERT_EQ(options.size(), 4);
   EXPECT_EQ(options[1], control<QMenu>("mnuOptionsOpponents")->menuAction());
   EXPECT_EQ(options[2], pace_menu()->menuAction());
   EXPECT_EQ(options[2]->text(), "&Computer seats");

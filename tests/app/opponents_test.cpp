@@ -47,12 +47,13 @@ class OpponentsTest : public WindowTest {
 TEST_F(OpponentsTest, MenuOffersFourExclusiveLevelsAfterCheatModeWithLevelOneChecked) {
   open_window();
   const QList<QAction*> options = control<QMenu>("mnuOptions")->actions();
-  ASSERT_EQ(options.size(), 3);
+  ASSERT_EQ(options.size(), 4);
   EXPECT_EQ(options[0], action("mnuOptionsCheat"));
   EXPECT_EQ(options[0]->text(), "Cheat Mode: Off");
   EXPECT_EQ(options[1], opponents()->menuAction());
   EXPECT_EQ(options[1]->text(), "&Opponents");
   EXPECT_EQ(options[1]->statusTip(), kAppliesLater);
+  EXPECT_EQ(options[3], control<QMenu>("mnuOptionsCardFaces")->menuAction());
 
   const QList<QAction*> items = opponents()->actions();
   ASSERT_EQ(items.size(), std::ssize(kLevels));

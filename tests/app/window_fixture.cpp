@@ -36,7 +36,9 @@ void WindowTest::TearDown() {
 
 void WindowTest::open_window(std::uint64_t seed) {
   random.emplace(seed);
-  window = std::make_unique<TfrmMain>(*random, dialogs, nullptr, pace_time_scale);
+  window = std::make_unique<TfrmMain>(
+      *random, dialogs,
+      WindowSetup{.deck_folder = deck_folder, .pace_time_scale = pace_time_scale});
   window->show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));

@@ -98,6 +98,8 @@ class WindowTest : public ::testing::Test {
   ScriptedDialogs dialogs;
   // The computer seats' paces at their times multiplied by this.
   double pace_time_scale = 1.0;
+  // Where the window looks for card decks.
+  QString deck_folder = default_deck_folder();
   std::optional<SeededRandom> random;
   std::unique_ptr<TfrmMain> window;
 };

@@ -1,0 +1,160 @@
+#include "app/deck_shelf.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cstdio>
+
+namespace quillmoor {
+
+namespace {
+
+// A folder name becomes a setting's value and part of an object's name, so it
+// is kept to a plain, short word.
+bool is_plain_id(const QString& id) {
+  static const QRegularExpression plain(QStringLiteral("^[A-Za-z0-9][A-Za-z0-9._+-]{0,63}$"));
+  return plain.match(id).hasMatch();
+}
+
+// A file name of the deck's own folder, never a path out of it.
+bool is_plain_file_name(const QString& name) {
+  return !name.isEmpty() && name.size() <= 255 && !name.contains(QLatin1Char('/')) &&
+         !name.contains(QLatin1Char('\\')) && name != QLatin1String(".") &&
+         name != QLatin1String("..");
+}
+
+QString left_out(const QString& id, const QString& why) {
+  //: A line on standard error: %1 is a card deck's folder, %2 why it is not offered.
+  return QCoreApplication::translate("DeckShelf", "card deck %1 left out: %2").arg(id, why);
+}
+
+// The index read whole, or empty with the reason when it is too large or
+// unreadable.
+QByteArray read_index(const QString& path, QString& why) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    why = QCoreApplication::translate("DeckShelf", "its index.desktop cannot be read");
+    return {};
+  }
+  QByteArray text = file.read(kMaxDeckIndexBytes + 1);
+  if (text.size() > kMaxDeckIndexBytes) {
+    why = QCoreApplication::translate("DeckShelf", "its index.desktop is larger than %n bytes",
+                                      nullptr, int(kMaxDeckIndexBytes));
+    return {};
+  }
+  return text;
+}
+
+}  // namespace
+
+QString default_deck_folder() {
+  return QStringLiteral("/usr/share/carddecks");
+}
+
+DeckIndex parse_deck_index(const QByteArray& text) {
+  DeckIndex index;
+  bool in_first_group = false;
+  bool seen_group = false;
+  for (const QByteArray& raw : text.split('\n')) {
+    const QByteArray line = raw.trimmed();
+    if (line.startsWith('[')) {
+      in_first_group = !seen_group;
+      seen_group = true;
+      continue;
+    }
+    if (!in_first_group || line.startsWith('#')) continue;
+    const qsizetype equals = line.indexOf('=');
+    if (equals <= 0) continue;
+    const QByteArray key = line.left(equals).trimmed();
+    const QString value = QString::fromUtf8(line.mid(equals + 1).trimmed());
+    if (key == "Name" && index.name.isEmpty()) index.name = value;
+    if (key == "SVG" && index.svg_file.isEmpty()) index.svg_file = value;
+  }
+  return index;
+}
+
+QString sanitised_deck_name(const QString& name) {
+  QString printable;
+  for (const QChar c : name) {
+    // Control, format (bidirectional overrides among them), unassigned and
+    // private characters would garble the menu or hide what it says.
+    const QChar::Category category = c.category();
+    if (category == QChar::Other_Control || category == QChar::Other_Format ||
+        category == QChar::Other_NotAssigned || category == QChar::Other_PrivateUse)
+      printable += QLatin1Char(' ');
+    else
+      printable += c;
+  }
+  printable = printable.simplified();
+  if (printable.size() > kMaxDeckNameLength) {
+    qsizetype cut = kMaxDeckNameLength;
+    // Never half a surrogate pair.
+    if (printable.at(cut - 1).isHighSurrogate()) --cut;
+    printable = printable.left(cut).trimmed();
+  }
+  return printable;
+}
+
+DeckSearch find_decks(const QString& folder) {
+  DeckSearch search;
+  const QDir shelf(folder);
+  const QStringList folders =
+      shelf.entryList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::Readable, QDir::Name);
+  int examined = 0;
+  for (const QString& id : folders) {
+    const QDir deck(shelf.filePath(id));
+    if (!deck.exists(QStringLiteral("index.desktop"))) continue;
+    if (++examined > kMaxDeckFolders || search.decks.size() == kMaxDecks) {
+      //: A line on standard error: %1 is a number of card decks.
+      search.left_out << QCoreApplication::translate(
+          "DeckShelf", "more than %n card decks are installed; the rest are left out", nullptr,
+          search.decks.size() == kMaxDecks ? kMaxDecks : kMaxDeckFolders);
+      break;
+    }
+    if (!is_plain_id(id) || id == QLatin1String(kDesignedFaces)) {
+      search.left_out << left_out(
+          id.left(kMaxDeckNameLength),
+          QCoreApplication::translate("DeckShelf",
+                                      "its folder name is not a plain word of its own"));
+      continue;
+    }
+    QString why;
+    const QByteArray text = read_index(deck.filePath(QStringLiteral("index.desktop")), why);
+    if (!why.isEmpty()) {
+      search.left_out << left_out(id, why);
+      continue;
+    }
+    const DeckIndex index = parse_deck_index(text);
+    if (index.svg_file.isEmpty()) continue;
+    const QFileInfo svg(deck.filePath(index.svg_file));
+    if (!is_plain_file_name(index.svg_file) || !svg.isFile()) {
+      search.left_out << left_out(
+          id, QCoreApplication::translate("DeckShelf", "its drawing is not a file of its folder"));
+      continue;
+    }
+    if (svg.size() > kMaxDeckFileBytes) {
+      search.left_out << left_out(
+          id, QCoreApplication::translate("DeckShelf", "its drawing is larger than %n bytes",
+                                          nullptr, int(kMaxDeckFileBytes)));
+      continue;
+    }
+    QString name = sanitised_deck_name(index.name);
+    if (name.isEmpty()) name = id;
+    search.decks.append({id, name, svg.filePath()});
+  }
+  // The same order in every locale, as the folder's own order is.
+  std::stable_sort(search.decks.begin(), search.decks.end(),
+                   [](const DeckEntry& a, const DeckEntry& b) {
+                     return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
+                   });
+  return search;
+}
+
+void tell_on_stderr(const QStringList& lines) {
+  for (const QString& line : lines) std::fprintf(stderr, "quillmoor: %s\n", qPrintable(line));
+}
+
+}  // namespace quillmoor
