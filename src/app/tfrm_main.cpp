@@ -72,8 +72,18 @@ QPushButton* make_button(TableZoom& zoom, QWidget* parent, const char* name, QRe
 }  // namespace
 
 TfrmMain::TfrmMain(RandomSource& random, Dialogs& dialogs, QWidget* parent)
-    : QMainWindow(parent), game_(*this, random), dialogs_(dialogs) {
+    : TfrmMain(random, dialogs, std::make_unique<SettingsStore>(), parent) {}
+
+TfrmMain::TfrmMain(RandomSource& random, Dialogs& dialogs,
+                   std::unique_ptr<SettingsStore> own_settings, QWidget* parent)
+    : TfrmMain(random, dialogs, *own_settings, parent) {
+  own_settings_ = std::move(own_settings);
+}
+
+TfrmMain::TfrmMain(RandomSource& random, Dialogs& dialogs, SettingsStore& settings, QWidget* parent)
+    : QMainWindow(parent), game_(*this, random), dialogs_(dialogs), settings_(settings) {
   init_resources();
+  apply_settings();
   create_window();
   create_title_panel();
   create_main_menu_panel();
@@ -139,6 +149,8 @@ void TfrmMain::create_main_menu_panel() {
   butHOF_->setToolTip(key_help::kHallOfFame);
   butStartPlay_->setToolTip(key_help::kStartPlay);
   connect(butHelp_, &QPushButton::clicked, this, &TfrmMain::butHelpClick);
+  connect(butHOF_, &QPushButton::clicked, this, &TfrmMain::butHOFClick);
+  update_hall_of_fame_button();
   connect(butStartPlay_, &QPushButton::clicked, this, &TfrmMain::butStartPlayClick);
 }
 
@@ -170,7 +182,10 @@ void TfrmMain::create_menu() {
   options->setObjectName(QStringLiteral("mnuOptions"));
   mnuOptionsCheat_ = options->addAction(QStringLiteral("Cheat Mode: Off"));
   mnuOptionsCheat_->setObjectName(QStringLiteral("mnuOptionsCheat"));
-  options->addMenu(new OpponentsMenu(game_, options));
+  auto* opponents = new OpponentsMenu(game_, options);
+  options->addMenu(opponents);
+  connect(opponents, &OpponentsMenu::level_chosen, this,
+          [this](int level) { settings_.set_opponents_level(level); });
   QMenu* help = bar->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("mnuHelp"));
   QAction* bugs = help->addAction(QStringLiteral("Submitting &bug reports"));
@@ -215,6 +230,7 @@ QRect TfrmMain::title_extent() const {
 void TfrmMain::update_menus() {
   update_panels();
   accessibility_->update();
+  note_game_mode();
 }
 
 void TfrmMain::update_panels() {

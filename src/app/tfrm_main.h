@@ -10,6 +10,8 @@
 #include "app/card_image.h"
 #include "app/dialogs.h"
 #include "app/dialogs_box.h"
+#include "app/hall_of_fame.h"
+#include "app/settings_store.h"
 #include "app/table_accessibility_model.h"
 #include "app/table_focus.h"
 #include "app/table_zoom.h"
@@ -19,6 +21,7 @@
 #include "game/random_source.h"
 
 class QAction;
+class QCloseEvent;
 class QFrame;
 class QKeyEvent;
 class QLabel;
@@ -35,13 +38,21 @@ inline QRect rect_of(const TRect& r) {
 class TfrmMain : public QMainWindow, public GameDisplay, public BoxHost {
   Q_OBJECT
  public:
-  // The window keeps references to both; they must outlive it.
+  // The window keeps references to both; they must outlive it. Its
+  // settings last as long as it.
   TfrmMain(RandomSource& random, Dialogs& dialogs, QWidget* parent = nullptr);
+  // The window opens with the settings of the store and keeps its changes
+  // there; the store must outlive it.
+  TfrmMain(RandomSource& random, Dialogs& dialogs, SettingsStore& settings,
+           QWidget* parent = nullptr);
   TfrmMain(const TfrmMain&) = delete;
   TfrmMain& operator=(const TfrmMain&) = delete;
 
   Game& game() { return game_; }
   const Game& game() const { return game_; }
+  // What lasts from one run to the next; the menus of other settings read
+  // and set it here.
+  SettingsStore& settings() { return settings_; }
   // The controls of the table: card_images 1..52, table_images 1..5,
   // name_labels and info_labels 1..4.
   CardImage* card_image(int k) const { return card_images_[k]; }
@@ -80,6 +91,7 @@ class TfrmMain : public QMainWindow, public GameDisplay, public BoxHost {
   void mnuHelpBugsClick();
   void mnuHelpHintClick();
   void mnuFileExitClick();
+  void butHOFClick();
   void toggle_full_screen();
 
  protected:
@@ -87,10 +99,16 @@ class TfrmMain : public QMainWindow, public GameDisplay, public BoxHost {
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   bool focusNextPrevChild(bool next) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  TfrmMain(RandomSource& random, Dialogs& dialogs, std::unique_ptr<SettingsStore> own_settings,
+           QWidget* parent);
+  void apply_settings();
+  void note_game_mode();
+  void update_hall_of_fame_button();
   void create_window();
   void create_title_panel();
   void create_main_menu_panel();
@@ -115,6 +133,7 @@ class TfrmMain : public QMainWindow, public GameDisplay, public BoxHost {
     const bool humans_turn = game_.human_to_move();
     accessibility_->before_command();
     command();
+    if (!humans_turn && game_.human_to_move()) game_watch_.person_to_move();
     command_running_ = false;
     accessibility_->after_command();
     focus_->place_focus(game_.human_to_move() != humans_turn);
@@ -126,6 +145,11 @@ class TfrmMain : public QMainWindow, public GameDisplay, public BoxHost {
 
   Game game_;
   Dialogs& dialogs_;
+  // The window's own store when it was given none.
+  std::unique_ptr<SettingsStore> own_settings_;
+  SettingsStore& settings_;
+  GameWatch game_watch_;
+  bool was_in_play_ = false;
   TableZoom zoom_;
   WindowFitting fitting_{*this, zoom_};
 
