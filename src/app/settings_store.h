@@ -70,9 +70,6 @@ class SettingsStore {
   void count_game(const FinishedGame& game);
   void reset_hall_of_fame();
 
-  // The file that the settings are read from and written to; empty for a
-  // store that keeps none.
-  const QString& path() const { return path_; }
   // False when the file could not be read, and the settings then last as
   // long as the store; false too while the last write has failed, which the
   // next change tries again. A failed write is said once on stderr.

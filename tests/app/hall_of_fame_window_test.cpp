@@ -75,6 +75,10 @@ TEST_F(HallOfFameWindowTest, AFirstRunLooksAsAlwaysAndWritesNothing) {
   EXPECT_FALSE(button("butHOF")->isEnabled());
   EXPECT_EQ(button("butHOF")->toolTip(), key_help::kHallOfFame);
   EXPECT_EQ(button("butHOF")->text(), "Hall of Fame");
+  // The settings that other menus read and set through the window.
+  EXPECT_EQ(&window->settings(), store.get());
+  EXPECT_EQ(window->settings().pace(), "wait");
+  EXPECT_EQ(window->settings().card_faces(), "designed");
   action("mnuOptionsCheat")->trigger();
   window->close();
   window.reset();
