@@ -1,6 +1,7 @@
 #include "app/hall_of_fame_dialog.h"
 
 #include <QDialogButtonBox>
+#include <QEvent>
 #include <QHeaderView>
 #include <QLocale>
 #include <QPushButton>
@@ -9,7 +10,6 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <array>
-#include <utility>
 
 #include "app/dialogs.h"
 #include "app/dialogs_box.h"
@@ -78,6 +78,14 @@ HallOfFameDialog::HallOfFameDialog(SettingsStore& settings, Dialogs& dialogs, QW
   layout->addWidget(buttons);
   fill();
   close_->setFocus(Qt::OtherFocusReason);
+  host_ = dynamic_cast<const BoxHost*>(parent);
+  if (host_ == nullptr) return;
+  normal_font_ = font();
+  normal_margins_ = layout->contentsMargins();
+  normal_spacing_ = layout->spacing();
+  QWidget* window = parent->window();
+  addActions(window->actions());
+  window->installEventFilter(this);
 }
 
 void HallOfFameDialog::fill() {
@@ -111,17 +119,15 @@ void HallOfFameDialog::reset() {
   close_->setFocus(Qt::OtherFocusReason);
 }
 
-// The box takes the table's zoom once, as it opens: its font, the table's
-// cells and the box's margins scale by it, and the table shows every cell
-// without scrolling.
+// The box takes the table's zoom: its font, the table's cells and the box's
+// margins scale by it, and the table shows every cell without scrolling. It
+// is centred on the table, and kept on the screen.
 void HallOfFameDialog::fit_to_zoom() {
-  if (std::exchange(fitted_, true)) return;
-  const auto* host = dynamic_cast<const BoxHost*>(parentWidget());
-  const qreal zoom = host != nullptr ? host->box_zoom() : 1;
-  if (zoom != 1) {
-    setFont(scaled_font(font(), zoom));
-    layout()->setContentsMargins(layout()->contentsMargins() * zoom);
-    layout()->setSpacing(qRound(layout()->spacing() * zoom));
+  const qreal zoom = host_ != nullptr ? host_->box_zoom() : 1;
+  if (host_ != nullptr) {
+    setFont(scaled_font(normal_font_, zoom));
+    layout()->setContentsMargins(normal_margins_ * zoom);
+    layout()->setSpacing(qRound(normal_spacing_ * zoom));
   }
   table_->resizeColumnsToContents();
   table_->resizeRowsToContents();
@@ -131,15 +137,35 @@ void HallOfFameDialog::fit_to_zoom() {
       table_->horizontalHeader()->sizeHint().height() + table_->verticalHeader()->length() + frame);
   layout()->activate();
   setFixedSize(sizeHint());
-  if (host == nullptr) return;
+  if (host_ == nullptr) return;
   const QRect room = screen()->availableGeometry();
   const QSize outer = frameGeometry().size();
   const QPoint centred =
-      host->table_on_screen().center() - QPoint(outer.width() / 2, outer.height() / 2);
+      host_->table_on_screen().center() - QPoint(outer.width() / 2, outer.height() / 2);
   move(
       std::clamp(centred.x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width())),
       std::clamp(centred.y(), room.top(),
                  std::max(room.top(), room.bottom() + 1 - outer.height())));
+}
+
+// The window handles its own move or resize after its filters have seen it:
+// the box follows once the table is zoomed and placed anew.
+bool HallOfFameDialog::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowStateChange:
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            if (isVisible()) fit_to_zoom();
+          },
+          Qt::QueuedConnection);
+      break;
+    default:
+      break;
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void HallOfFameDialog::showEvent(QShowEvent* event) {

@@ -1,16 +1,20 @@
 // The Hall of Fame's box: a table with a row for each choice of opponents,
 // its games played and won, the share won, the streaks and the quickest win,
 // with Reset, which asks first, and Close. Over a BoxHost it is drawn at the
-// table's zoom and centred on the table, as the message boxes are.
+// table's zoom and centred on the table, as the message boxes are, and
+// follows the window while open; the window's own keys (F11) work in it.
 #pragma once
 
 #include <QDialog>
+#include <QFont>
+#include <QMargins>
 
 class QPushButton;
 class QTableWidget;
 
 namespace quillmoor {
 
+class BoxHost;
 class Dialogs;
 class SettingsStore;
 
@@ -24,6 +28,7 @@ class HallOfFameDialog : public QDialog {
   QPushButton* reset_button() const { return reset_; }
 
  protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:
@@ -36,7 +41,11 @@ class HallOfFameDialog : public QDialog {
   QTableWidget* table_;
   QPushButton* reset_;
   QPushButton* close_;
-  bool fitted_ = false;
+  const BoxHost* host_ = nullptr;
+  // What Qt gave the box before any zoom.
+  QFont normal_font_;
+  QMargins normal_margins_;
+  int normal_spacing_ = 0;
 };
 
 }  // namespace quillmoor

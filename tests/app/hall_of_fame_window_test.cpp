@@ -349,6 +349,35 @@ TEST_F(HallOfFameWindowTest, TheBoxIsDrawnAtTheTablesZoomOverTheTable) {
            });
 }
 
+// While open, the box follows its window: zoomed anew when the window is
+// resized, and F11 works in it.
+TEST_F(HallOfFameWindowTest, AnOpenBoxFollowsItsWindowAndTakesF11) {
+  new_store().count_game({2, false, 9});
+  open_window(*store);
+  const auto follow = [&](HallOfFameDialog& box) {
+    const qreal font_at_one = QFontInfo(box.table()->font()).pointSizeF();
+    const int width_at_one = box.width();
+    zoom_to(2);
+    QCoreApplication::processEvents();
+    EXPECT_NEAR(QFontInfo(box.table()->font()).pointSizeF(), 2 * font_at_one, 1);
+    EXPECT_GT(box.width(), width_at_one * 3 / 2);
+    back_to_designed();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QFontInfo(box.table()->font()).pointSizeF(), font_at_one);
+    EXPECT_EQ(box.width(), width_at_one);
+    QTest::keyClick(&box, Qt::Key_F11);
+    const auto off_centre = [&] {
+      return (box.frameGeometry().center() - window->table_on_screen().center()).manhattanLength();
+    };
+    for (int wait = 0; wait < 50 && off_centre() > 2; ++wait) QTest::qWait(10);
+    EXPECT_TRUE(window->isFullScreen());
+    EXPECT_TRUE(box.isVisible());
+    EXPECT_LE(off_centre(), 2);
+    box.reject();
+  };
+  EXPECT_TRUE(with_box([&] { click(button("butHOF")); }, follow));
+}
+
 // The window opens where it was left, in the state it was left in; a place
 // that is on no screen now opens as on a first run.
 TEST_F(HallOfFameWindowTest, TheWindowOpensWhereItWasLeft) {
