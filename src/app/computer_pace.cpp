@@ -25,6 +25,26 @@ bool is_pace(ComputerPace pace) {
   return false;
 }
 
+const char* pace_word(ComputerPace pace) {
+  switch (pace) {
+    case ComputerPace::wait_for_continue:
+      return "wait";
+    case ComputerPace::slow:
+      return "slow";
+    case ComputerPace::normal:
+      return "normal";
+    case ComputerPace::fast:
+      return "fast";
+  }
+  return "wait";
+}
+
+ComputerPace pace_of_word(std::string_view word) {
+  for (const ComputerPace pace : {ComputerPace::slow, ComputerPace::normal, ComputerPace::fast})
+    if (word == pace_word(pace)) return pace;
+  return ComputerPace::wait_for_continue;
+}
+
 std::chrono::milliseconds pace_delay(ComputerPace pace) {
   switch (pace) {
     case ComputerPace::wait_for_continue:

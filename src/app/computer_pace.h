@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <string_view>
 
 class QTimer;
 class QWidget;
@@ -18,6 +19,11 @@ enum class ComputerPace : std::uint8_t { wait_for_continue, slow, normal, fast }
 // A value that names one of the four paces; anything else read from outside
 // (a settings file) is not.
 bool is_pace(ComputerPace pace);
+
+// The pace's word in the settings file: wait, slow, normal or fast.
+const char* pace_word(ComputerPace pace);
+// The pace a word names; wait_for_continue for any other word.
+ComputerPace pace_of_word(std::string_view word);
 
 // How long a computer move stays on the table at the pace before the next
 // seat moves; zero for wait_for_continue, which never moves on its own.

@@ -40,7 +40,7 @@ const std::vector<MenuLine>& HowToPlayText::menu_lines() {
        QT_TRANSLATE_NOOP("HowToPlay",
                          "Chooses how the computer seats play: Level 1 (the default), Level 2, "
                          "Level 3 or Expert. The choice applies from the next Start Play; a game "
-                         "under way keeps its opponents. It lasts until the window is closed.")},
+                         "under way keeps its opponents. It is kept for the next start.")},
       {QT_TRANSLATE_NOOP("HowToPlay", "Options"), QT_TRANSLATE_NOOP("HowToPlay", "Computer seats"),
        Qt::Key_unknown,
        QT_TRANSLATE_NOOP("HowToPlay",

@@ -2,6 +2,7 @@
 
 #include "app/command_line.h"
 #include "app/dialogs.h"
+#include "app/settings_store.h"
 #include "app/tfrm_main.h"
 #include "app/window_system.h"
 #include "game/random_source.h"
@@ -19,7 +20,8 @@ int main(int argc, char* argv[]) {
   if (const auto status = quillmoor::handle_command_line(QApplication::arguments())) return *status;
   quillmoor::ClockRandom random;
   quillmoor::QtDialogs dialogs;
-  quillmoor::TfrmMain frmMain(random, dialogs);
+  quillmoor::SettingsStore settings(quillmoor::SettingsStore::default_path());
+  quillmoor::TfrmMain frmMain(random, dialogs, {.settings = &settings});
   frmMain.show();
   return QApplication::exec();
 }

@@ -61,6 +61,7 @@ void OpponentsMenu::choose(int level) {
   for (Seat seat = 1; seat <= kSeats; ++seat)
     if (seat != options.human_seat) options.strategies[static_cast<std::size_t>(seat - 1)] = level;
   game_.set_options(options);
+  emit level_chosen(level);
 }
 
 }  // namespace quillmoor

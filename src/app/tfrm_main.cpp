@@ -76,8 +76,14 @@ QPushButton* make_button(TableZoom& zoom, QWidget* parent, const char* name, QRe
 
 TfrmMain::TfrmMain(RandomSource& random, Dialogs& dialogs, const WindowSetup& setup,
                    QWidget* parent)
-    : QMainWindow(parent), game_(*this, random), dialogs_(dialogs), faces_(setup.deck_folder) {
+    : QMainWindow(parent),
+      game_(*this, random),
+      dialogs_(dialogs),
+      faces_(setup.deck_folder),
+      own_settings_(setup.settings ? nullptr : std::make_unique<SettingsStore>()),
+      settings_(setup.settings ? *setup.settings : *own_settings_) {
   init_resources();
+  apply_settings();
   create_window();
   create_title_panel();
   create_main_menu_panel();
@@ -88,6 +94,7 @@ TfrmMain::TfrmMain(RandomSource& random, Dialogs& dialogs, const WindowSetup& se
       new TableAccessibilityModel(*this, butCont_, {pnlTitle_, grpMainMenu_, grpPlayMenu_});
   create_full_screen_key();
   FormCreate();
+  apply_menu_settings();
 }
 
 void TfrmMain::create_window() {
@@ -144,6 +151,8 @@ void TfrmMain::create_main_menu_panel() {
   butHOF_->setToolTip(key_help::kHallOfFame);
   butStartPlay_->setToolTip(key_help::kStartPlay);
   connect(butHelp_, &QPushButton::clicked, this, &TfrmMain::butHelpClick);
+  connect(butHOF_, &QPushButton::clicked, this, &TfrmMain::butHOFClick);
+  update_hall_of_fame_button();
   connect(butStartPlay_, &QPushButton::clicked, this, &TfrmMain::butStartPlayClick);
 }
 
@@ -175,12 +184,19 @@ void TfrmMain::create_menu() {
   options->setObjectName(QStringLiteral("mnuOptions"));
   mnuOptionsCheat_ = options->addAction(QStringLiteral("Cheat Mode: Off"));
   mnuOptionsCheat_->setObjectName(QStringLiteral("mnuOptionsCheat"));
-  options->addMenu(new OpponentsMenu(game_, options));
+  auto* opponents = new OpponentsMenu(game_, options);
+  options->addMenu(opponents);
+  connect(opponents, &OpponentsMenu::level_chosen, this,
+          [this](int level) { settings_.set_opponents_level(level); });
   pace_menu_ = new ComputerPaceMenu(clock_->pace(), options);
   options->addMenu(pace_menu_);
   connect(pace_menu_, &ComputerPaceMenu::chosen, this, &TfrmMain::choose_pace);
+  connect(this, &TfrmMain::pace_chosen, this,
+          [this](ComputerPace pace) { settings_.set_pace(QLatin1String(pace_word(pace))); });
   faces_menu_ = new CardFacesMenu(faces_, options);
   options->addMenu(faces_menu_);
+  connect(this, &TfrmMain::card_faces_chosen, this,
+          [this](const QString& deck_id) { settings_.set_card_faces(deck_id); });
   QMenu* help = bar->addMenu(QStringLiteral("&Help"));
   help->setObjectName(QStringLiteral("mnuHelp"));
   QAction* bugs = help->addAction(QStringLiteral("Submitting &bug reports"));
@@ -231,6 +247,7 @@ QRect TfrmMain::title_extent() const {
 void TfrmMain::update_menus() {
   update_panels();
   accessibility_->update();
+  note_game_mode();
 }
 
 void TfrmMain::update_panels() {

@@ -13,6 +13,8 @@
 #include "app/deck_shelf.h"
 #include "app/dialogs.h"
 #include "app/dialogs_box.h"
+#include "app/hall_of_fame.h"
+#include "app/settings_store.h"
 #include "app/table_accessibility_model.h"
 #include "app/table_focus.h"
 #include "app/table_zoom.h"
@@ -22,6 +24,7 @@
 #include "game/random_source.h"
 
 class QAction;
+class QCloseEvent;
 class QFrame;
 class QKeyEvent;
 class QLabel;
@@ -38,8 +41,11 @@ inline QRect rect_of(const TRect& r) {
   return QRect(r.left, r.top, r.right - r.left, r.bottom - r.top);
 }
 
-// What tests and benchmarks may set and the program leaves at its default.
+// What the program and its tests choose when they make the window.
 struct WindowSetup {
+  // Where the choices and the Hall of Fame last; it must outlive the window.
+  // With none they last as long as the window.
+  SettingsStore* settings = nullptr;
   // Where the card decks offered are looked for.
   QString deck_folder = default_deck_folder();
   // The computer seats' paces take their times multiplied by this.
@@ -57,6 +63,9 @@ class TfrmMain : public QMainWindow, public GameDisplay, public BoxHost {
 
   Game& game() { return game_; }
   const Game& game() const { return game_; }
+  // What lasts from one run to the next; the menus of other settings read
+  // and set it here.
+  SettingsStore& settings() { return settings_; }
   // The controls of the table: card_images 1..52, table_images 1..5,
   // name_labels and info_labels 1..4.
   CardImage* card_image(int k) const { return card_images_[k]; }
@@ -102,6 +111,7 @@ class TfrmMain : public QMainWindow, public GameDisplay, public BoxHost {
   void mnuHelpHintClick();
   void mnuHelpHowToPlayClick();
   void mnuFileExitClick();
+  void butHOFClick();
   void toggle_full_screen();
 
   // Options > Computer seats. set_pace restores a choice, as from saved
@@ -121,10 +131,17 @@ class TfrmMain : public QMainWindow, public GameDisplay, public BoxHost {
   void moveEvent(QMoveEvent* event) override;
   void resizeEvent(QResizeEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   bool focusNextPrevChild(bool next) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  TfrmMain(RandomSource& random, Dialogs& dialogs, std::unique_ptr<SettingsStore> own_settings,
+           QWidget* parent);
+  void apply_settings();
+  void apply_menu_settings();
+  void note_game_mode();
+  void update_hall_of_fame_button();
   void create_window();
   void create_title_panel();
   void create_main_menu_panel();
@@ -153,6 +170,7 @@ class TfrmMain : public QMainWindow, public GameDisplay, public BoxHost {
     const bool humans_turn = game_.human_to_move();
     accessibility_->before_command();
     command();
+    if (!humans_turn && game_.human_to_move()) game_watch_.person_to_move();
     command_running_ = false;
     accessibility_->after_command();
     focus_->place_focus(game_.human_to_move() != humans_turn);
@@ -166,6 +184,11 @@ class TfrmMain : public QMainWindow, public GameDisplay, public BoxHost {
   Game game_;
   Dialogs& dialogs_;
   CardFaces faces_;
+  // The window's own store when it was given none.
+  std::unique_ptr<SettingsStore> own_settings_;
+  SettingsStore& settings_;
+  GameWatch game_watch_;
+  bool was_in_play_ = false;
   TableZoom zoom_;
   WindowFitting fitting_{*this, zoom_};
 

@@ -42,6 +42,7 @@ void TfrmMain::moveEvent(QMoveEvent* event) {
 void TfrmMain::changeEvent(QEvent* event) {
   QMainWindow::changeEvent(event);
   if (event->type() == QEvent::ActivationChange) fitting_.frame_may_have_changed();
+  if (event->type() == QEvent::WindowStateChange) fitting_.state_changed();
 }
 
 void TfrmMain::resizeEvent(QResizeEvent* event) {

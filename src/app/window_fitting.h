@@ -24,6 +24,8 @@
 #include <optional>
 #include <vector>
 
+#include "app/window_placement.h"
+
 class QMainWindow;
 
 namespace quillmoor {
@@ -46,18 +48,41 @@ class WindowFitting {
   void frame_may_have_changed();
   // The window has a new size.
   void resized();
+  // The window has been maximised, made full screen or restored.
+  void state_changed();
+
+  // Before the window first shows: it opens where it was left instead of
+  // the designed place and size, at least its least size and at most its
+  // screen's; at the designed place when the saved one is on no screen now;
+  // then maximised or full screen if it was left so.
+  void open_as(const SavedPlacement& saved) { saved_ = saved; }
+  // The window's normal place, its size and its state now, when the player
+  // has changed any of them since the window opened; nothing otherwise.
+  std::optional<SavedPlacement> placement_if_changed() const;
 
  private:
-  void fit();
+  bool fit();
   void place_frame();
+  void note_normal_placement();
+  void restore_to_saved_place();
 
   QMainWindow& window_;
   TableZoom& zoom_;
   // The frame margins and the size the window was last fitted to; none yet.
   QMargins fitted_margins_{-1, -1, -1, -1};
   QSize fitted_size_;
-  // Where the frame is to go once the window has its fitted size.
+  // Where the frame is to go once the window has its fitted size, and where
+  // it was last fitted to go.
   std::optional<QPoint> frame_place_;
+  QPoint fitted_place_;
+  std::optional<SavedPlacement> saved_;
+  // A window opened maximised or full screen was placed before its frame was
+  // known; the first time it is restored it goes to its saved place.
+  bool restore_to_saved_ = false;
+  // The frame's place and the window's size when last seen in the normal
+  // state.
+  QPoint normal_place_;
+  QSize normal_size_;
   // Every size fitted before the last: while the manager frames the window it
   // can hand one of them back after a later request.
   std::vector<QSize> earlier_fits_;

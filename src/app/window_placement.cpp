@@ -31,4 +31,10 @@ QRect usable_area(const QRect& available, qreal device_pixel_ratio) {
   return available.adjusted(1, 1, -1, -1);
 }
 
+bool lies_on_screens(QPoint frame_place, const QList<QRect>& available_areas) {
+  const QRect grip(frame_place, kCaptionGrip);
+  return std::any_of(available_areas.begin(), available_areas.end(),
+                     [&](const QRect& area) { return area.contains(grip); });
+}
+
 }  // namespace quillmoor

@@ -1,9 +1,11 @@
 // Where the main window opens on its screen.
 #pragma once
 
+#include <QList>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
+#include <Qt>
 
 namespace quillmoor {
 
@@ -32,5 +34,20 @@ qreal fitting_zoom(QSize table, QSize chrome, QSize available);
 // each rounded to whole pixels, which can put a window's edge one device pixel
 // past the screen's, so a pixel is given up on each side.
 QRect usable_area(const QRect& available, qreal device_pixel_ratio);
+
+// Where the window was left: its frame's place, its own size (without the
+// frame) in its normal state, and whether it was maximised or full screen.
+struct SavedPlacement {
+  QPoint frame_place;
+  QSize size;
+  Qt::WindowState state = Qt::WindowNoState;
+  friend bool operator==(const SavedPlacement&, const SavedPlacement&) = default;
+};
+
+// A frame at that place is on a screen when one screen's available area
+// holds its top-left corner with room to take hold of the caption; a saved
+// place that is on no screen now opens as on a first run.
+inline constexpr QSize kCaptionGrip{100, 20};
+bool lies_on_screens(QPoint frame_place, const QList<QRect>& available_areas);
 
 }  // namespace quillmoor

@@ -5,7 +5,11 @@
 set -euo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
-exec xvfb-run -a -s "-screen 0 1024x768x24" dbus-launch --exit-with-session bash -c '
+# Settings of its own, so that the user's cannot change what is read.
+config=$(mktemp -d)
+trap 'rm -rf "$config"' EXIT
+export XDG_CONFIG_HOME=$config
+xvfb-run -a -s "-screen 0 1024x768x24" dbus-launch --exit-with-session bash -c '
   set -u
   export QT_QPA_PLATFORM=xcb QT_ACCESSIBILITY=1 QT_LINUX_ACCESSIBILITY_ALWAYS_ON=1
   "$1" & app=$!

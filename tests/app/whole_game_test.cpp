@@ -5,46 +5,7 @@
 namespace quillmoor::testing {
 namespace {
 
-class WholeGameTest : public WindowTest {
- protected:
-  // The human lays single cards only, trying its held cards from the lowest up
-  // and passing when none is accepted.
-  void human_turn() {
-    const std::size_t refusals = dialogs.messages.size();
-    for (int slot = 1; slot <= kSlots; ++slot) {
-      if (state().players[kHumanSeat].gone[slot]) continue;
-      click_card(slot);
-      click(button("butPlay"));
-      if (!state().in_play() || state().cur_player != kHumanSeat) return;
-    }
-    dialogs.messages.resize(refusals);
-    ASSERT_TRUE(button("butPass")->isEnabled()) << "human in control yet no single accepted";
-    click(button("butPass"));
-    ASSERT_NE(state().cur_player, kHumanSeat) << "human can neither play nor pass";
-  }
-
-  // Returns the number of clicks on Play, Pass or Continue the game took.
-  int play_to_the_end() {
-    click(button("butStartPlay"));
-    int steps = 0;
-    while (state().in_play() && steps < 2000) {
-      ++steps;
-      if (button("butCont")->isEnabled()) {
-        click(button("butCont"));
-      } else if (button("butPlay")->isEnabled()) {
-        human_turn();
-        if (::testing::Test::HasFatalFailure()) return steps;
-      } else {
-        ADD_FAILURE() << "no play button enabled during the game";
-        return steps;
-      }
-      if (state().in_play()) {
-        EXPECT_EQ(window->game().consistency_error(), "");
-      }
-    }
-    return steps;
-  }
-};
+using WholeGameTest = WindowTest;
 
 TEST_F(WholeGameTest, GamesOpenedByEachSeatRunToTheWinnerAndTheTitleScreen) {
   for (int starter = 1; starter <= kSeats; ++starter) {

@@ -44,6 +44,17 @@ void WindowTest::open_window(std::uint64_t seed) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
 }
 
+void WindowTest::open_window(SettingsStore& settings, std::uint64_t seed) {
+  random.emplace(seed);
+  window = std::make_unique<TfrmMain>(
+      *random, dialogs,
+      WindowSetup{
+          .settings = &settings, .deck_folder = deck_folder, .pace_time_scale = pace_time_scale});
+  window->show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window.get()));
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
+}
+
 void WindowTest::start_game_opened_by(int starter) {
   open_window(seed_with_starter(starter));
   click(button("butStartPlay"));
@@ -125,6 +136,43 @@ void WindowTest::click_card(int slot) const {
   QWidget* target = window->centralWidget()->childAt(in_band);
   ASSERT_NE(target, nullptr);
   QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window->centralWidget(), in_band));
+}
+
+void WindowTest::human_turn() {
+  ++human_turns;
+  const std::size_t refusals = dialogs.messages.size();
+  for (int slot = 1; slot <= kSlots; ++slot) {
+    if (state().players[kHumanSeat].gone[slot]) continue;
+    click_card(slot);
+    click(button("butPlay"));
+    if (!state().in_play() || state().cur_player != kHumanSeat) return;
+  }
+  dialogs.messages.resize(refusals);
+  ASSERT_TRUE(button("butPass")->isEnabled()) << "human in control yet no single accepted";
+  click(button("butPass"));
+  ASSERT_NE(state().cur_player, kHumanSeat) << "human can neither play nor pass";
+}
+
+int WindowTest::play_to_the_end() {
+  human_turns = 0;
+  click(button("butStartPlay"));
+  int steps = 0;
+  while (state().in_play() && steps < 2000) {
+    ++steps;
+    if (button("butCont")->isEnabled()) {
+      click(button("butCont"));
+    } else if (button("butPlay")->isEnabled()) {
+      human_turn();
+      if (::testing::Test::HasFatalFailure()) return steps;
+    } else {
+      ADD_FAILURE() << "no play button enabled during the game";
+      return steps;
+    }
+    if (state().in_play()) {
+      EXPECT_EQ(window->game().consistency_error(), "");
+    }
+  }
+  return steps;
 }
 
 void WindowTest::expect_title_screen_with_winner() const {

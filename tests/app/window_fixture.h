@@ -42,8 +42,10 @@ class WindowTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // Builds and shows the window; the seed fixes every deal it makes.
+  // Builds and shows the window; the seed fixes every deal it makes. Its
+  // settings last as long as it, unless a store is given.
   void open_window(std::uint64_t seed = 1);
+  void open_window(SettingsStore& settings, std::uint64_t seed = 1);
   // Start Play with a deal that the given seat opens.
   void start_game_opened_by(int starter);
   // Replaces the game with a position, keeping the table laid out by the
@@ -91,6 +93,14 @@ class WindowTest : public ::testing::Test {
     return window->card_image(kSlots * (seat - 1) + slot);
   }
   const GameState& state() const { return window->game().state(); }
+  // Whole games, clicked through from Start Play to the winner. The human
+  // lays single cards only, trying its held cards from the lowest up and
+  // passing when none is accepted. Returns the number of clicks on Play,
+  // Pass or Continue the game took; human_turns counts the turns the human
+  // took.
+  int play_to_the_end();
+  void human_turn();
+  int human_turns = 0;
   // A game is over: the winner's message was the last, the title screen is
   // up and the table hidden.
   void expect_title_screen_with_winner() const;

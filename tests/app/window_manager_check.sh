@@ -27,10 +27,14 @@ fail() {
   failures=$((failures + 1))
 }
 
+# Settings of its own: a place or state the user left the window in would
+# open it elsewhere.
+XDG_CONFIG_HOME=$(mktemp -d)
+export XDG_CONFIG_HOME
 openbox >/dev/null 2>&1 &
 wm=$!
 app=
-trap 'kill $app $wm 2>/dev/null || true' EXIT
+trap 'kill $app $wm 2>/dev/null || true; rm -rf "$XDG_CONFIG_HOME"' EXIT
 sleep 1
 QT_QPA_PLATFORM=xcb QT_SCALE_FACTOR=$scale "$program" &
 app=$!

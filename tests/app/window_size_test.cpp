@@ -148,5 +148,27 @@ TEST(UsableArea, GivesUpAPixelOnEachSideOnlyAtAFractionalScale) {
   EXPECT_EQ(usable_area(available, 1.25), QRect(1, 1, 681, 510));
 }
 
+TEST(SavedPlace, IsOnAScreenWhileOneHoldsTheFramesCornerWithRoomForTheCaption) {
+  struct Case {
+    const char* name;
+    QPoint place;
+    bool on_a_screen;
+  };
+  const QList<QRect> screens = {{0, 0, 1024, 768}, {1024, 100, 800, 600}};
+  const Case cases[] = {
+      {"the designed place", {138, 118}, true},
+      {"the top-left corner", {0, 0}, true},
+      {"the grip just fits at the right", {1024 - 100, 0}, true},
+      {"the grip one pixel past the right of the first screen, above the second", {925, 0}, false},
+      {"on the second screen", {1500, 300}, true},
+      {"above the second screen", {1500, 50}, false},
+      {"left of every screen", {-1, 10}, false},
+      {"below every screen", {100, 768 - 19}, false},
+      {"far away", {5000, 5000}, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(lies_on_screens(c.place, screens), c.on_a_screen) << c.name;
+  EXPECT_FALSE(lies_on_screens({0, 0}, {}));
+}
+
 }  // namespace
 }  // namespace quillmoor::testing

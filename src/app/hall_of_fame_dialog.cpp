@@ -1,0 +1,176 @@
+#include "app/hall_of_fame_dialog.h"
+
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QHeaderView>
+#include <QLocale>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <array>
+
+#include "app/dialogs.h"
+#include "app/dialogs_box.h"
+#include "app/settings_store.h"
+#include "app/table_zoom.h"
+
+namespace quillmoor {
+
+namespace {
+
+enum Column { kPlayed, kWon, kShare, kStreak, kLongest, kFewest, kColumns };
+
+QStringList column_names() {
+  return {
+      HallOfFameDialog::tr("Played"),
+      HallOfFameDialog::tr("Won"),
+      //: The share of the games played that were won, in per cent.
+      HallOfFameDialog::tr("Win share"),
+      //: The games won in a row since the last game lost.
+      HallOfFameDialog::tr("Current streak"),
+      HallOfFameDialog::tr("Longest streak"),
+      //: The person's own turns in the quickest game won.
+      HallOfFameDialog::tr("Fewest turns to a win"),
+  };
+}
+
+QStringList row_names() {
+  return {HallOfFameDialog::tr("Level 1"), HallOfFameDialog::tr("Level 2"),
+          HallOfFameDialog::tr("Level 3"), HallOfFameDialog::tr("Expert")};
+}
+
+QString share_text(const LevelRecord& record) {
+  //: A share won in per cent, as "75%".
+  return HallOfFameDialog::tr("%1%").arg(QLocale().toString(qRound(win_share(record) * 100)));
+}
+
+}  // namespace
+
+HallOfFameDialog::HallOfFameDialog(SettingsStore& settings, Dialogs& dialogs, QWidget* parent)
+    : QDialog(parent), settings_(settings), dialogs_(dialogs) {
+  setObjectName(QStringLiteral("dlgHallOfFame"));
+  setWindowTitle(tr("Hall of Fame"));
+  setModal(true);
+  table_ = new QTableWidget(kOpponentChoices, kColumns, this);
+  table_->setObjectName(QStringLiteral("tblHallOfFame"));
+  table_->setAccessibleName(tr("Hall of Fame"));
+  table_->setHorizontalHeaderLabels(column_names());
+  table_->setVerticalHeaderLabels(row_names());
+  table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+  table_->setSelectionMode(QAbstractItemView::NoSelection);
+  table_->setTabKeyNavigation(false);
+  table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table_->setWordWrap(false);
+  auto* buttons = new QDialogButtonBox(this);
+  reset_ = buttons->addButton(tr("&Reset"), QDialogButtonBox::ResetRole);
+  reset_->setObjectName(QStringLiteral("butHallOfFameReset"));
+  close_ = buttons->addButton(QDialogButtonBox::Close);
+  close_->setObjectName(QStringLiteral("butHallOfFameClose"));
+  close_->setText(tr("&Close"));
+  close_->setDefault(true);
+  connect(reset_, &QPushButton::clicked, this, &HallOfFameDialog::reset);
+  connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(table_);
+  layout->addWidget(buttons);
+  fill();
+  close_->setFocus(Qt::OtherFocusReason);
+  host_ = dynamic_cast<const BoxHost*>(parent);
+  if (host_ == nullptr) return;
+  normal_font_ = font();
+  normal_margins_ = layout->contentsMargins();
+  normal_spacing_ = layout->spacing();
+  QWidget* window = parent->window();
+  addActions(window->actions());
+  window->installEventFilter(this);
+}
+
+void HallOfFameDialog::fill() {
+  const HallOfFame& hall = settings_.hall_of_fame();
+  const QLocale locale;
+  for (int level = 1; level <= kOpponentChoices; ++level) {
+    const LevelRecord& r = hall.record(level);
+    const std::array<QString, kColumns> cells = {
+        locale.toString(r.played),
+        locale.toString(r.won),
+        share_text(r),
+        locale.toString(r.streak),
+        locale.toString(r.longest_streak),
+        //: No game has been won yet at this level.
+        r.fewest_turns == 0 ? tr("None") : locale.toString(r.fewest_turns),
+    };
+    for (int column = 0; column < kColumns; ++column) {
+      auto* item = new QTableWidgetItem(cells[static_cast<std::size_t>(column)]);
+      item->setTextAlignment(Qt::AlignRight | Qt::AlignVCenter);
+      table_->setItem(level - 1, column, item);
+    }
+  }
+  reset_->setEnabled(hall.any_played());
+}
+
+void HallOfFameDialog::reset() {
+  if (!dialogs_.ask_yes_no(this, tr("Clear the Hall of Fame? Every count starts again from zero.")))
+    return;
+  settings_.reset_hall_of_fame();
+  fill();
+  close_->setFocus(Qt::OtherFocusReason);
+}
+
+// The box takes the table's zoom: its font, the table's cells and the box's
+// margins scale by it, and the table shows every cell without scrolling. It
+// is centred on the table, and kept on the screen.
+void HallOfFameDialog::fit_to_zoom() {
+  const qreal zoom = host_ != nullptr ? host_->box_zoom() : 1;
+  if (host_ != nullptr) {
+    setFont(scaled_font(normal_font_, zoom));
+    layout()->setContentsMargins(normal_margins_ * zoom);
+    layout()->setSpacing(qRound(normal_spacing_ * zoom));
+  }
+  table_->resizeColumnsToContents();
+  table_->resizeRowsToContents();
+  const int frame = 2 * table_->frameWidth();
+  table_->setFixedSize(
+      table_->verticalHeader()->sizeHint().width() + table_->horizontalHeader()->length() + frame,
+      table_->horizontalHeader()->sizeHint().height() + table_->verticalHeader()->length() + frame);
+  layout()->activate();
+  setFixedSize(sizeHint());
+  if (host_ == nullptr) return;
+  const QRect room = screen()->availableGeometry();
+  const QSize outer = frameGeometry().size();
+  const QPoint centred =
+      host_->table_on_screen().center() - QPoint(outer.width() / 2, outer.height() / 2);
+  move(
+      std::clamp(centred.x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width())),
+      std::clamp(centred.y(), room.top(),
+                 std::max(room.top(), room.bottom() + 1 - outer.height())));
+}
+
+// The window handles its own move or resize after its filters have seen it:
+// the box follows once the table is zoomed and placed anew.
+bool HallOfFameDialog::eventFilter(QObject* watched, QEvent* event) {
+  switch (event->type()) {
+    case QEvent::Move:
+    case QEvent::Resize:
+    case QEvent::WindowStateChange:
+      QMetaObject::invokeMethod(
+          this,
+          [this] {
+            if (isVisible()) fit_to_zoom();
+          },
+          Qt::QueuedConnection);
+      break;
+    default:
+      break;
+  }
+  return QDialog::eventFilter(watched, event);
+}
+
+void HallOfFameDialog::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  fit_to_zoom();
+}
+
+}  // namespace quillmoor
