@@ -94,6 +94,10 @@ bool TableAccessibilityModel::is_panel(const QObject* object) const {
   return std::find(panels_.begin(), panels_.end(), object) != panels_.end();
 }
 
+bool TableAccessibilityModel::is_play_panel(const QObject* object) const {
+  return object == panels_[2];
+}
+
 bool TableAccessibilityModel::can_pick() const {
   return window_.game().human_to_move();
 }
