@@ -5,7 +5,9 @@
 // centre, the centre as a group naming the set to beat, the play buttons in a
 // section, and the human's hand as a list of its cards. Nothing hidden or
 // unnamed is offered. After a command, Continue's description says what
-// happened, so that the focus landing on it tells the computer seat's move.
+// happened, so that the focus landing on it tells the computer seat's move;
+// once the window has lost the focus, to a menu or elsewhere, Continue no
+// longer tells it, so that the focus coming back does not tell it again.
 #pragma once
 
 #include <QList>
@@ -125,6 +127,7 @@ class TableAccessibilityModel : public QObject {
   // The turn and the set to beat, and every computer seat near out.
   QString turn_announcement() const;
   void announce_waiting();
+  void forget_told_move();
   // The moves of the command that ran, as Continue tells them once the
   // focus lands on it: the human's own Play or Pass when the command made
   // it, then the move of the computer seat to move; empty once the human is
