@@ -63,9 +63,13 @@ TableAccessibilityModel::TableAccessibilityModel(TfrmMain& window, QPushButton* 
   const std::array<const char*, 3> panel_names = {"Title", "Main menu", "Play buttons"};
   for (std::size_t i = 0; i < panels_.size(); ++i)
     panels_[i]->setAccessibleName(QLatin1String(panel_names[i]));
-  // After the focus has come back, when the reader has handled that.
   connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](const QWindow* focused) {
-    if (focused != nullptr && focused == window_.windowHandle() && !waiting_.isEmpty())
+    if (focused == nullptr || focused != window_.windowHandle()) {
+      forget_told_move();
+      return;
+    }
+    // After the focus has come back, when the reader has handled that.
+    if (!waiting_.isEmpty())
       QMetaObject::invokeMethod(this, &TableAccessibilityModel::announce_waiting,
                                 Qt::QueuedConnection);
   });
@@ -92,6 +96,10 @@ bool TableAccessibilityModel::is_hand(const TableGroup* group) const {
 
 bool TableAccessibilityModel::is_panel(const QObject* object) const {
   return std::find(panels_.begin(), panels_.end(), object) != panels_.end();
+}
+
+bool TableAccessibilityModel::is_play_panel(const QObject* object) const {
+  return object == panels_[2];
 }
 
 bool TableAccessibilityModel::can_pick() const {
@@ -213,6 +221,13 @@ void TableAccessibilityModel::announce(const QString& text) {
   update();
 }
 
+// A reader reads the focused control again when the focus comes back to the
+// window, from a menu's popup or another window: Continue's move has been
+// told by then.
+void TableAccessibilityModel::forget_told_move() {
+  if (!butCont_->accessibleDescription().isEmpty()) butCont_->setAccessibleDescription(QString());
+}
+
 void TableAccessibilityModel::announce_waiting() {
   const QString text = std::exchange(waiting_, QString());
   if (!text.isEmpty()) announce(text);
@@ -283,8 +298,8 @@ QString TableAccessibilityModel::moves_told() const {
 }
 
 // Only a command that moved the game on tells a move: Escape or a menu
-// command on a computer seat's turn leaves Continue and the notice as the
-// last move left them.
+// command on a computer seat's turn tells none, and leaves Continue as the
+// last move left it, or as the focus leaving for the menu left it.
 void TableAccessibilityModel::after_command() {
   const GameState& s = window_.game().state();
   if (s.game_mode != mode_before_ || s.cur_player != seat_before_) {

@@ -2,10 +2,12 @@
 // and what it is told as the game goes on. The table area shows a reader only
 // what shows on screen, in reading order: each computer seat as a named group
 // with its count (its cards inside in cheat mode), the status lines before the
-// centre, the centre as a group naming the set to beat, the play buttons, and
-// the human's hand as a list of its cards. Nothing hidden or unnamed is
-// offered. After a command, Continue's description says what happened, so
-// that the focus landing on it tells the computer seat's move.
+// centre, the centre as a group naming the set to beat, the play buttons in a
+// section, and the human's hand as a list of its cards. Nothing hidden or
+// unnamed is offered. After a command, Continue's description says what
+// happened, so that the focus landing on it tells the computer seat's move;
+// once the window has lost the focus, to a menu or elsewhere, Continue no
+// longer tells it, so that the focus coming back does not tell it again.
 #pragma once
 
 #include <QList>
@@ -84,8 +86,9 @@ class TableAccessibilityModel : public QObject {
   // The human may pick cards now: a game is on and it is the human's turn.
   bool can_pick() const;
   // One of the panels of buttons or the title, which a reader sees as a
-  // grouping of what they hold.
+  // grouping or a section of what they hold.
   bool is_panel(const QObject* object) const;
+  bool is_play_panel(const QObject* object) const;
   // A card of the hand: "picked" while picked; the card the focus lands on
   // when the human's turn begins first says the turn and the set to beat.
   QString description_of_card(const QObject* image, bool picked) const;
@@ -124,6 +127,7 @@ class TableAccessibilityModel : public QObject {
   // The turn and the set to beat, and every computer seat near out.
   QString turn_announcement() const;
   void announce_waiting();
+  void forget_told_move();
   // The moves of the command that ran, as Continue tells them once the
   // focus lands on it: the human's own Play or Pass when the command made
   // it, then the move of the computer seat to move; empty once the human is

@@ -143,12 +143,15 @@ QAccessibleInterface* table_accessible_factory(const QString& class_name, QObjec
   if (!object->isWidgetType()) return nullptr;
   auto* widget = static_cast<QWidget*>(object);
   // A panel is a plain QFrame, which a reader would take for a window of its
-  // own and stop its review at.
+  // own and stop its review at. The title's and the main menu's read as
+  // groupings. The play buttons' panel is a section: a reader names a
+  // grouping each time the focus comes into it, and the focus comes to
+  // Continue from the hand at every turn of the computer seats.
   if (class_name == QLatin1String("QFrame")) {
     const TableAccessibilityModel* model = TableAccessibilityModel::of(widget);
-    return model != nullptr && model->is_panel(widget)
-               ? new QAccessibleWidget(widget, QAccessible::Grouping)
-               : nullptr;
+    if (model == nullptr || !model->is_panel(widget)) return nullptr;
+    return new QAccessibleWidget(
+        widget, model->is_play_panel(widget) ? QAccessible::Section : QAccessible::Grouping);
   }
   // The table area is the main window's central widget, a plain QWidget.
   if (class_name != QLatin1String("QWidget")) return nullptr;

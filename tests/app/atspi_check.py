@@ -9,7 +9,7 @@ Continue, reading each computer move from Continue's description, then gives
 real key presses (xdotool) and checks that:
   - each computer seat is a group "Player 2, 13 cards", the centre a group
     "Table: ...", the hand a list "Your hand" of its cards, and the play
-    buttons' panel a group, not a frame;
+    buttons' panel a section, not a frame;
   - on a computer seat's turn the cards of the hand can take the focus;
   - Continue's description tells the computer seat's move, and a change of
     it is announced;
@@ -165,8 +165,8 @@ def read_table(app):
     check(len(hands) == 1, "%d lists, not the one hand" % len(hands))
     if hands:
         check(hands[0].name == "Your hand", "the hand is named %r" % hands[0].name)
-    check(named(app, pyatspi.ROLE_PANEL, "Play buttons") is not None,
-          "the play buttons are not a group")
+    check(named(app, pyatspi.ROLE_SECTION, "Play buttons") is not None,
+          "the play buttons are not a section")
     frames = [n.name for n in walk(app) if n.getRole() == pyatspi.ROLE_FRAME]
     check(len(frames) == 1, "frames: %s" % frames)
     return seats, centre[0] if centre else None

@@ -81,6 +81,35 @@ TEST_F(MenuKeysTest, TheCheatToggleFromTheMenuIsToldOnceTheWindowHasTheFocus) {
   EXPECT_EQ(said_as_focus_came_back, std::vector<QString>{""});
 }
 
+// A reader reads the focused Continue again as the focus comes back from the
+// menu: by then it tells only what the button does, its move told once, as
+// the focus landed on it. The next Continue tells the next move.
+TEST_F(MenuKeysTest, TheFocusBackFromTheMenuFindsContinueWithoutTheToldMove) {
+  start_game_opened_by(2);
+  auto continue_says = [&] {
+    return QAccessible::queryAccessibleInterface(button("butCont"))
+        ->text(QAccessible::Description)
+        .toStdString();
+  };
+  ASSERT_EQ(focused(), button("butCont"));
+  ASSERT_TRUE(continue_says().starts_with("Player 2 ")) << continue_says();
+  std::vector<std::string> said_as_focus_came_back;
+  const auto watch =
+      QObject::connect(qGuiApp, &QGuiApplication::focusWindowChanged, [&](const QWindow* focused) {
+        if (focused == keys()) said_as_focus_came_back.push_back(continue_says());
+      });
+  alt_o();
+  choose_cheat_mode();
+  QObject::disconnect(watch);
+  EXPECT_EQ(said_as_focus_came_back,
+            std::vector<std::string>{button("butCont")->toolTip().toStdString()});
+  EXPECT_EQ(focused(), button("butCont"));
+  QTest::qWait(200);
+  QTest::keyClick(keys(), Qt::Key_C);
+  ASSERT_EQ(state().cur_player, 3);
+  EXPECT_TRUE(continue_says().starts_with("Player 3 ")) << continue_says();
+}
+
 // A press of Alt of its own, once the keys of Alt+O are up, still closes the
 // menu, as everywhere.
 TEST_F(MenuKeysTest, AFreshAltClosesAnOpenMenu) {

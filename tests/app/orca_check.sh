@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Plays one round of quillmoor by keys under the Orca screen reader, on a
+# Plays a whole game of quillmoor by keys under the Orca screen reader, on a
 # virtual display with the openbox window manager, and checks what Orca
-# spoke (orca_check.py). Orca speaks through speech-dispatcher, whose
+# spoke (orca_check.py). The program is the window dealt from a fixed seed
+# (quillmoor-seeded-window), whose game gives the check all it listens for. Orca speaks through speech-dispatcher, whose
 # sd_generic module here writes every text to a file instead of a sound
 # card. ctest runs it through run_if_installed.sh, which skips it when a
 # tool it needs is missing.
@@ -11,7 +12,7 @@
 # which would end every Orca of the user. Orca refuses to start beside
 # another one of the same user, on any display, so while the user runs one
 # (a blind developer's screen reader) the check is skipped, with the reason.
-# Usage: orca_check.sh <quillmoor program>
+# Usage: orca_check.sh <quillmoor-seeded-window program>
 set -uo pipefail
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)

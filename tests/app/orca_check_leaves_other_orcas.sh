@@ -3,7 +3,7 @@
 # named orca (the name Orca looks for), and checks that the stand-in is still
 # running afterwards and that the check said why it did not run; then ends
 # the stand-in by its pid.
-# Usage: orca_check_leaves_other_orcas.sh <orca_check.sh> <quillmoor program>
+# Usage: orca_check_leaves_other_orcas.sh <orca_check.sh> <quillmoor-seeded-window program>
 set -uo pipefail
 check=$1 program=$2
 

@@ -102,7 +102,7 @@ TEST_F(TableReaderTest, AKnownTableReadsSeatsCentreAndHandInOrder) {
                 {QAccessible::StaticText, "Player 3 passed"},
                 {QAccessible::StaticText, "It's your turn. This was the last set of cards played:"},
                 {QAccessible::Grouping, "Table: pair, Nine of diamonds and Nine of hearts"},
-                {QAccessible::Grouping, "Play buttons"},
+                {QAccessible::Section, "Play buttons"},
                 {QAccessible::StaticText, "Player 4"},
                 {QAccessible::List, "Your hand"},
             }));
