@@ -10,18 +10,11 @@ namespace {
 constexpr ComputerPace kPaces[] = {ComputerPace::wait_for_continue, ComputerPace::slow,
                                    ComputerPace::normal, ComputerPace::fast};
 
-const char* item_name(ComputerPace pace) {
-  switch (pace) {
-    case ComputerPace::wait_for_continue:
-      return "mnuComputerSeatsWait";
-    case ComputerPace::slow:
-      return "mnuComputerSeatsSlow";
-    case ComputerPace::normal:
-      return "mnuComputerSeatsNormal";
-    case ComputerPace::fast:
-      return "mnuComputerSeatsFast";
-  }
-  return "";
+// mnuComputerSeatsWait, ...Slow, ...Normal and ...Fast.
+QString item_name(ComputerPace pace) {
+  QString word = QLatin1String(pace_word(pace));
+  word[0] = word[0].toUpper();
+  return QStringLiteral("mnuComputerSeats") + word;
 }
 
 }  // namespace
@@ -52,7 +45,7 @@ ComputerPaceMenu::ComputerPaceMenu(ComputerPace pace, QWidget* parent)
     const ComputerPace item_pace = kPaces[i];
     QAction* action = addAction(captions[i]);
     items_[static_cast<std::size_t>(item_pace)] = action;
-    action->setObjectName(QLatin1String(item_name(item_pace)));
+    action->setObjectName(item_name(item_pace));
     action->setCheckable(true);
     action->setChecked(item_pace == pace);
     action->setStatusTip(about);

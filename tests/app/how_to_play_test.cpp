@@ -48,13 +48,7 @@ class HowToPlayTest : public WindowTest {
   }
   // The human to move, no control, one card picked and the focus on another.
   void humans_turn_with_a_pick() {
-    start_game_opened_by(kHumanSeat);
-    load({.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "5/4 9/4 12/4"},
-          .table = "3/3",
-          .table_kind = single,
-          .pass_count = 1,
-          .pass_log = "3",
-          .cur_player = kHumanSeat});
+    start_at_humans_turn_after_a_single();
     click_card(slot_of(kHumanSeat, "9/4"));
     card(kHumanSeat, slot_of(kHumanSeat, "12/4"))->setFocus();
   }

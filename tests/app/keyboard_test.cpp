@@ -62,13 +62,7 @@ TEST_F(KeyboardTest, TabMovesBetweenTheHandAndTheEnabledPlayButtons) {
 }
 
 TEST_F(KeyboardTest, ArrowsHomeAndEndMoveOverTheCardsStillHeld) {
-  start_game_opened_by(kHumanSeat);
-  load({.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "5/4 9/4 12/4"},
-        .table = "3/3",
-        .table_kind = single,
-        .pass_count = 1,
-        .pass_log = "3",
-        .cur_player = kHumanSeat});
+  start_at_humans_turn_after_a_single();
   const int low = slot_of(kHumanSeat, "5/4");
   const int mid = slot_of(kHumanSeat, "9/4");
   const int high = slot_of(kHumanSeat, "12/4");

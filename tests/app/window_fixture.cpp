@@ -55,6 +55,16 @@ void WindowTest::open_window(SettingsStore& settings, std::uint64_t seed) {
   ASSERT_TRUE(QTest::qWaitForWindowActive(window.get()));
 }
 
+void WindowTest::start_at_humans_turn_after_a_single() {
+  start_game_opened_by(kHumanSeat);
+  load({.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "5/4 9/4 12/4"},
+        .table = "3/3",
+        .table_kind = single,
+        .pass_count = 1,
+        .pass_log = "3",
+        .cur_player = kHumanSeat});
+}
+
 void WindowTest::start_game_opened_by(int starter) {
   open_window(seed_with_starter(starter));
   click(button("butStartPlay"));

@@ -48,6 +48,9 @@ class WindowTest : public ::testing::Test {
   void open_window(SettingsStore& settings, std::uint64_t seed = 1);
   // Start Play with a deal that the given seat opens.
   void start_game_opened_by(int starter);
+  // Start Play, then the human to move over a single three (3/3), with no
+  // control and Pass enabled, holding 5/4 9/4 12/4.
+  void start_at_humans_turn_after_a_single();
   // Replaces the game with a position, keeping the table laid out by the
   // last Start Play, and redraws every seat.
   void load(const PositionSetup& written, bool cheat_mode = false);

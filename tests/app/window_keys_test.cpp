@@ -152,13 +152,7 @@ class WindowKeysTest : public WindowTest {
 
   // The human to move, no control, Pass enabled, one card picked.
   void humans_turn() {
-    start_game_opened_by(kHumanSeat);
-    load({.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "5/4 9/4 12/4"},
-          .table = "3/3",
-          .table_kind = single,
-          .pass_count = 1,
-          .pass_log = "3",
-          .cur_player = kHumanSeat});
+    start_at_humans_turn_after_a_single();
     click_card(slot_of(kHumanSeat, "9/4"));
     ASSERT_TRUE(state().players[kHumanSeat].cards[slot_of(kHumanSeat, "9/4")].selected);
   }
