@@ -3,6 +3,7 @@
 #include "app/command_line.h"
 #include "app/dialogs.h"
 #include "app/tfrm_main.h"
+#include "app/translations.h"
 #include "app/window_system.h"
 #include "game/random_source.h"
 
@@ -14,7 +15,8 @@ int main(int argc, char* argv[]) {
   const auto app = quillmoor::make_application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quillmoor"));
   QApplication::setApplicationVersion(QStringLiteral(QUILLMOOR_VERSION));
-  QApplication::setApplicationDisplayName(QStringLiteral("Quillmoor for Win95"));
+  quillmoor::install_translations(QLocale::system());
+  QApplication::setApplicationDisplayName(quillmoor::TfrmMain::window_caption());
   QApplication::setDesktopFileName(QStringLiteral("org.quillmoor.Quillmoor"));
   if (const auto status = quillmoor::handle_command_line(QApplication::arguments())) return *status;
   quillmoor::ClockRandom random;

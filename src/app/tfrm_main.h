@@ -40,6 +40,9 @@ class TfrmMain : public QMainWindow, public GameDisplay, public BoxHost {
   TfrmMain(const TfrmMain&) = delete;
   TfrmMain& operator=(const TfrmMain&) = delete;
 
+  // The program's name as the window shows it, in the player's language.
+  static QString window_caption();
+
   Game& game() { return game_; }
   const Game& game() const { return game_; }
   // The controls of the table: card_images 1..52, table_images 1..5,
@@ -63,7 +66,7 @@ class TfrmMain : public QMainWindow, public GameDisplay, public BoxHost {
   void update_play_screen(Seat seat, Slot slot) override;
   void update_playmenu() override;
   void update_menus() override;
-  void show_message(const std::string& text) override;
+  void show_message(const Notice& notice) override;
   void hide_table() override;
 
   void draw_cards(Seat seat, Slot slot);
@@ -91,6 +94,7 @@ class TfrmMain : public QMainWindow, public GameDisplay, public BoxHost {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
+  static QString cheat_caption(bool on);
   void create_window();
   void create_title_panel();
   void create_main_menu_panel();
