@@ -1,32 +1,32 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="ja_JP" sourcelanguage="en">
+<TS version="2.1" language="ja" sourcelanguage="en">
 <context>
     <name>BugReport</name>
     <message>
         <source>To make your job of submitting bug info easier, and to make my job of fixing those bugs easier here are a few simple ideas that will help:</source>
-        <translation type="unfinished"></translation>
+        <translation>バグの報告を楽にし、修正も楽にするために、役に立つ簡単なお願いをいくつか挙げます：</translation>
     </message>
     <message>
         <source>- Once you find a bug, switch the cheat mode on (menu: Options / Cheat). Don&apos;t worry you can switch it off afterwards</source>
-        <translation type="unfinished"></translation>
+        <translation>- バグを見つけたら、チートモードをオンにしてください（メニュー：オプション / チートモード）。後でオフに戻せるので心配いりません</translation>
     </message>
     <message>
         <source>- Capture the window by pressing &apos;Alt&apos; and &apos;Prt Sc&apos; together.</source>
-        <translation type="unfinished"></translation>
+        <translation>- &apos;Alt&apos; と &apos;Prt Sc&apos; を同時に押してウィンドウをキャプチャします。</translation>
     </message>
     <message>
         <source>- Save this capture as a GIF or JPEG (not too much compression please) file using a graphics program like &apos;PaintShop Pro&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>- &apos;PaintShop Pro&apos; などの画像ソフトで、キャプチャを GIF か JPEG のファイルに保存します（圧縮はほどほどに）。</translation>
     </message>
     <message>
         <source>- Send this GIF or JPEG file in a piece of email, with a small explanation, to me.</source>
-        <translation type="unfinished"></translation>
+        <translation>- その GIF か JPEG のファイルを、簡単な説明を添えてメールで送ってください。</translation>
     </message>
     <message>
         <source>Do you want to copy my email address is (%1) to the clipboard??</source>
         <extracomment>%1 is the e-mail address that Yes copies.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>私のメールアドレス（%1）をクリップボードにコピーしますか？？</translation>
     </message>
 </context>
 <context>
@@ -34,7 +34,7 @@
     <message>
         <source>Face-down card</source>
         <extracomment>A computer seat&apos;s card as a screen reader names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>裏向きのカード</translation>
     </message>
 </context>
 <context>
@@ -42,7 +42,7 @@
     <message>
         <source>Information</source>
         <extracomment>The title of the bug-report box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>情報</translation>
     </message>
 </context>
 <context>
@@ -50,367 +50,367 @@
     <message>
         <source>Three</source>
         <extracomment>Card values, as in &quot;Three of diamonds&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>Five</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>Six</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>Seven</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>Eight</source>
-        <translation type="unfinished"></translation>
+        <translation>8</translation>
     </message>
     <message>
         <source>Nine</source>
-        <translation type="unfinished"></translation>
+        <translation>9</translation>
     </message>
     <message>
         <source>Ten</source>
-        <translation type="unfinished"></translation>
+        <translation>10</translation>
     </message>
     <message>
         <source>Jack</source>
-        <translation type="unfinished"></translation>
+        <translation>J</translation>
     </message>
     <message>
         <source>Queen</source>
-        <translation type="unfinished"></translation>
+        <translation>Q</translation>
     </message>
     <message>
         <source>King</source>
-        <translation type="unfinished"></translation>
+        <translation>K</translation>
     </message>
     <message>
         <source>Ace</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>diamonds</source>
         <extracomment>Card suits, as in &quot;Three of diamonds&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ダイヤ</translation>
     </message>
     <message>
         <source>clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>クラブ</translation>
     </message>
     <message>
         <source>hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>ハート</translation>
     </message>
     <message>
         <source>spades</source>
-        <translation type="unfinished"></translation>
+        <translation>スペード</translation>
     </message>
     <message>
         <source>Player %1</source>
         <extracomment>A seat at the table, numbered 1 to 4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>プレイヤー %1</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <extracomment>A card: its value, then its suit (&quot;Three of diamonds&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2の%1</translation>
     </message>
     <message>
         <source>single</source>
         <extracomment>A set of one card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>シングル</translation>
     </message>
     <message>
         <source>pair</source>
         <extracomment>A set of two cards of one value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ペア</translation>
     </message>
     <message>
         <source>triple</source>
         <extracomment>A set of three cards of one value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>スリーカード</translation>
     </message>
     <message>
         <source>four</source>
         <extracomment>A set of four cards of one value (four of a kind).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>フォーカード</translation>
     </message>
     <message>
         <source>straight</source>
         <extracomment>Five cards of consecutive values.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ストレート</translation>
     </message>
     <message>
         <source>flush</source>
         <extracomment>Five cards of one suit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>フラッシュ</translation>
     </message>
     <message>
         <source>full house</source>
         <extracomment>Three cards of one value and two of another.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>フルハウス</translation>
     </message>
     <message>
         <source>four plus one</source>
         <extracomment>Four cards of one value and one other card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>フォーカード＋1</translation>
     </message>
     <message>
         <source>straight flush</source>
         <extracomment>Five cards of consecutive values in one suit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ストレートフラッシュ</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>A set: its kind, then its cards (&quot;pair, Five of hearts and Five of spades&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>A list of two cards or seats.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1と%2</translation>
     </message>
     <message>
         <source>%1, %2 and %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、%2、%3</translation>
     </message>
     <message>
         <source>%1, %2, %3 and %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、%2、%3、%4</translation>
     </message>
     <message>
         <source>%1, %2, %3, %4 and %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、%2、%3、%4、%5</translation>
     </message>
     <message numerus="yes">
         <source>Player %1, %n card(s)</source>
         <extracomment>A computer seat and the cards it holds: &quot;Player 2, 13 cards&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>プレイヤー %1、%n 枚</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Your hand, %n card(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>あなたの手札、%n 枚</numerusform>
         </translation>
     </message>
     <message>
         <source>Table: empty</source>
         <extracomment>The centre of the table before the first set of a game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>場：なし</translation>
     </message>
     <message>
         <source>Table: single, %1</source>
         <extracomment>The centre of the table holds one card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>場：シングル、%1</translation>
     </message>
     <message>
         <source>Table: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>場：%1</translation>
     </message>
     <message>
         <source>Your turn, you have control.</source>
-        <translation type="unfinished"></translation>
+        <translation>あなたの番です。親です。</translation>
     </message>
     <message>
         <source>Your turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>あなたの番です。</translation>
     </message>
     <message>
         <source>Your turn, you have control. The last set played: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>あなたの番です。親です。最後に出された組：%1。</translation>
     </message>
     <message>
         <source>Your turn. The last set played: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>あなたの番です。最後に出された組：%1。</translation>
     </message>
     <message>
         <source>You played the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1を出しました。</translation>
     </message>
     <message>
         <source>You passed.</source>
-        <translation type="unfinished"></translation>
+        <translation>パスしました。</translation>
     </message>
     <message>
         <source>Hint: pass</source>
         <extracomment>The hint when the best move is to pass.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ヒント：パス</translation>
     </message>
     <message>
         <source>Hint: single, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒント：シングル、%1</translation>
     </message>
     <message>
         <source>Hint: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒント：%1</translation>
     </message>
     <message>
         <source>Player %1 passed</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイヤー %1 はパス</translation>
     </message>
     <message>
         <source>Player %1 has control and has played:</source>
         <extracomment>Status line: a computer seat has laid the set the centre shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>プレイヤー %1 が親で、出したのは：</translation>
     </message>
     <message>
         <source>Player %1 has played:</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイヤー %1 が出したのは：</translation>
     </message>
     <message>
         <source>This was the last set of cards played:</source>
         <extracomment>Status line: a computer seat has just passed on the set the centre shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>最後に出された組はこれです：</translation>
     </message>
     <message>
         <source>This was the last card played:</source>
-        <translation type="unfinished"></translation>
+        <translation>最後に出されたカードはこれです：</translation>
     </message>
     <message>
         <source>It&apos;s your turn and you have control</source>
-        <translation type="unfinished"></translation>
+        <translation>あなたの番です。あなたが親です</translation>
     </message>
     <message>
         <source>It&apos;s your turn</source>
-        <translation type="unfinished"></translation>
+        <translation>あなたの番です</translation>
     </message>
     <message>
         <source>It&apos;s your turn and you have control. This was the last set of cards played:</source>
-        <translation type="unfinished"></translation>
+        <translation>あなたの番で、親です。最後に出された組はこれです：</translation>
     </message>
     <message>
         <source>It&apos;s your turn and you have control. This was the last card played:</source>
-        <translation type="unfinished"></translation>
+        <translation>あなたの番で、親です。最後に出されたカードはこれです：</translation>
     </message>
     <message>
         <source>It&apos;s your turn. This was the last set of cards played:</source>
-        <translation type="unfinished"></translation>
+        <translation>あなたの番です。最後に出された組はこれです：</translation>
     </message>
     <message>
         <source>It&apos;s your turn. This was the last card played:</source>
-        <translation type="unfinished"></translation>
+        <translation>あなたの番です。最後に出されたカードはこれです：</translation>
     </message>
     <message>
         <source>Player %1 passed; Player %2 passed</source>
         <extracomment>Status line: the seats that passed since the last set, in order.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>プレイヤー %1 はパス、プレイヤー %2 はパス</translation>
     </message>
     <message>
         <source>Player %1 passed; Player %2 passed; Player %3 passed</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイヤー %1 はパス、プレイヤー %2 はパス、プレイヤー %3 はパス</translation>
     </message>
     <message>
         <source>Error encountered!</source>
         <extracomment>The box of a play the rules do not allow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>エラーです！</translation>
     </message>
     <message>
         <source>Error encountered!You did not play your highest card</source>
         <extracomment>The box of a single that is not the player&apos;s highest card, against a seat with one card left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>エラーです！一番強いカードを出していません</translation>
     </message>
     <message>
         <source>You cannot pass</source>
-        <translation type="unfinished"></translation>
+        <translation>パスできません</translation>
     </message>
     <message>
         <source>Player %1 wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイヤー %1 の勝ちです。</translation>
     </message>
     <message>
         <source>More than five cards are picked</source>
-        <translation type="unfinished"></translation>
+        <translation>6 枚以上のカードが選ばれています</translation>
     </message>
     <message>
         <source>No card is picked</source>
-        <translation type="unfinished"></translation>
+        <translation>カードが選ばれていません</translation>
     </message>
     <message>
         <source>These cards do not make a set</source>
-        <translation type="unfinished"></translation>
+        <translation>このカードでは組になりません</translation>
     </message>
     <message>
         <source>The first set must hold the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>最初の組には%1を含めなければなりません</translation>
     </message>
     <message>
         <source>It does not beat the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1に勝てません</translation>
     </message>
     <message>
         <source>A %1 does not beat a %2</source>
         <extracomment>Two kinds of five-card sets: &quot;A straight does not beat a flush&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1は%2に勝てません</translation>
     </message>
     <message>
         <source>A %1 cannot be laid on a %2</source>
         <extracomment>Two kinds of sets: &quot;A pair cannot be laid on a single&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1は%2の上に出せません</translation>
     </message>
     <message>
         <source>Player %1 has one card left, so a single must be your highest card, the %2</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイヤー %1 の残りは 1 枚なので、シングルは一番強いカード（%2）でなければなりません</translation>
     </message>
     <message>
         <source>You have control, so you must lay a set</source>
-        <translation type="unfinished"></translation>
+        <translation>あなたが親なので、組を出さなければなりません</translation>
     </message>
     <message>
         <source>Player %1 has one card left and your %2 beats it and the table, so you may not pass</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイヤー %1 の残りは 1 枚で、あなたの%2はそれにも場にも勝つので、パスできません</translation>
     </message>
 </context>
 <context>
     <name>KeyHelp</name>
     <message>
         <source>Deal a new game (Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>新しいゲームを配る（Enter）</translation>
     </message>
     <message>
         <source>How to send a bug report (Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>バグ報告の送り方（Enter）</translation>
     </message>
     <message>
         <source>Not available in this version</source>
-        <translation type="unfinished"></translation>
+        <translation>このバージョンでは使えません</translation>
     </message>
     <message>
         <source>Play the picked cards (Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>選んだカードを出す（Enter）</translation>
     </message>
     <message>
         <source>Let the turn go by (P)</source>
         <extracomment>P is the key that passes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>この番をパスする（P）</translation>
     </message>
     <message>
         <source>Let the next seat move (C)</source>
         <extracomment>C is the key that continues.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>次の席に進める（C）</translation>
     </message>
     <message>
         <source>Pick the cards the Expert would lay (H)</source>
         <extracomment>H is the key of the hint.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>エキスパートが出すカードを選ぶ（H）</translation>
     </message>
     <message>
         <source>Hear the counts, the set to beat, the passes, control and the turn (T)</source>
         <extracomment>T is the key that reads the whole table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>枚数、勝つべき組、パス、親、手番を聞く（T）</translation>
     </message>
 </context>
 <context>
@@ -418,72 +418,72 @@
     <message>
         <source>you</source>
         <extracomment>The human in a list of the seats that passed: &quot;Player 1 and you&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>あなた</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>Ends one sentence of the spoken table summary.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1。</translation>
     </message>
     <message>
         <source>You win.</source>
-        <translation type="unfinished"></translation>
+        <translation>あなたの勝ちです。</translation>
     </message>
     <message numerus="yes">
         <source>Player %1 laid the %2, its last card(s).</source>
         <extracomment>A computer seat&apos;s winning set: &quot;Player 3 laid the Ten of hearts, its last card.&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>プレイヤー %1 が最後のカード、%2を出しました。</numerusform>
         </translation>
     </message>
     <message>
         <source>Player %1 has one card left</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイヤー %1 の残りは 1 枚</translation>
     </message>
     <message>
         <source>Player %1 has two cards left</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイヤー %1 の残りは 2 枚</translation>
     </message>
     <message>
         <source>No one has passed since</source>
-        <translation type="unfinished"></translation>
+        <translation>その後パスした人はいません</translation>
     </message>
     <message>
         <source>Passed since: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>その後パスしたのは：%1</translation>
     </message>
     <message>
         <source>You have control</source>
-        <translation type="unfinished"></translation>
+        <translation>あなたが親です</translation>
     </message>
     <message>
         <source>Player %1 has control</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイヤー %1 が親です</translation>
     </message>
     <message>
         <source>Your turn</source>
-        <translation type="unfinished"></translation>
+        <translation>あなたの番です</translation>
     </message>
     <message>
         <source>Player %1 has moved, your turn is next</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイヤー %1 が動きました。次はあなたの番です</translation>
     </message>
     <message>
         <source>Player %1 has moved, Player %2 is next</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイヤー %1 が動きました。次はプレイヤー %2 の番です</translation>
     </message>
     <message>
         <source>Cheat mode on</source>
-        <translation type="unfinished"></translation>
+        <translation>チートモード オン</translation>
     </message>
     <message>
         <source>Cheat mode off</source>
-        <translation type="unfinished"></translation>
+        <translation>チートモード オフ</translation>
     </message>
     <message>
         <source>Picks cleared</source>
         <extracomment>Said when Escape clears the picked cards.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>選択を解除しました</translation>
     </message>
 </context>
 <context>
@@ -491,28 +491,28 @@
     <message>
         <source>Level &amp;1</source>
         <extracomment>Options &gt; Opponents: the computer seats&apos; level of play.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>レベル &amp;1</translation>
     </message>
     <message>
         <source>Level &amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>レベル &amp;2</translation>
     </message>
     <message>
         <source>Level &amp;3</source>
-        <translation type="unfinished"></translation>
+        <translation>レベル &amp;3</translation>
     </message>
     <message>
         <source>&amp;Expert</source>
         <extracomment>Options &gt; Opponents: the strongest computer player.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>エキスパート(&amp;E)</translation>
     </message>
     <message>
         <source>The computer seats&apos; level, from the next Start Play; a game under way keeps its opponents</source>
-        <translation type="unfinished"></translation>
+        <translation>コンピューターの席のレベル。次のゲーム開始から有効で、進行中のゲームの相手は変わりません</translation>
     </message>
     <message>
         <source>&amp;Opponents</source>
-        <translation type="unfinished"></translation>
+        <translation>対戦相手(&amp;O)</translation>
     </message>
 </context>
 <context>
@@ -520,56 +520,56 @@
     <message>
         <source>Title</source>
         <extracomment>The panels of the window, as a screen reader names them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>タイトル</translation>
     </message>
     <message>
         <source>Main menu</source>
-        <translation type="unfinished"></translation>
+        <translation>メインメニュー</translation>
     </message>
     <message>
         <source>Play buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイボタン</translation>
     </message>
     <message>
         <source>Menu</source>
         <extracomment>The menu bar, as a screen reader names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>メニュー</translation>
     </message>
     <message>
         <source>Your hand</source>
-        <translation type="unfinished"></translation>
+        <translation>あなたの手札</translation>
     </message>
     <message>
         <source>Card table</source>
-        <translation type="unfinished"></translation>
+        <translation>カードテーブル</translation>
     </message>
     <message>
         <source>Title screen</source>
-        <translation type="unfinished"></translation>
+        <translation>タイトル画面</translation>
     </message>
     <message>
         <source>picked</source>
         <extracomment>Said of a picked card of the hand; the second after the turn that is told with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>選択中</translation>
     </message>
     <message>
         <source>%1 Picked.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 選択中。</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>a computer seat&apos;s status line, then the set it laid</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1. %2</source>
         <extracomment>A computer seat&apos;s move, then that it has one or two cards left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1。%2</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>what the person did, then the computer seat&apos;s move</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -577,84 +577,84 @@
     <message>
         <source>Quillmoor for Win95</source>
         <extracomment>The program&apos;s name, in the window&apos;s title and on the title screen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quillmoor for Win95</translation>
     </message>
     <message>
         <source>Cheat Mode: On</source>
         <extracomment>Options menu item; says whether the computer seats&apos; cards are shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>チートモード：オン</translation>
     </message>
     <message>
         <source>Cheat Mode: Off</source>
-        <translation type="unfinished"></translation>
+        <translation>チートモード：オフ</translation>
     </message>
     <message>
         <source>(proper title graphics coming soon!)</source>
-        <translation type="unfinished"></translation>
+        <translation>（ちゃんとしたタイトル画像は近日公開！）</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>バージョン %1</translation>
     </message>
     <message>
         <source>Help: Submitting Bug Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ：バグ報告の送り方</translation>
     </message>
     <message>
         <source>Hall of Fame</source>
-        <translation type="unfinished"></translation>
+        <translation>殿堂</translation>
     </message>
     <message>
         <source>Start Play</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲーム開始</translation>
     </message>
     <message>
         <source>Play</source>
         <extracomment>Button: lay the picked cards.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>出す</translation>
     </message>
     <message>
         <source>Pass</source>
         <extracomment>Button: let the turn go by without laying a set.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>パス</translation>
     </message>
     <message>
         <source>Continue</source>
         <extracomment>Button: let the next computer seat move.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>続ける</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ(&amp;H)</translation>
     </message>
     <message>
         <source>Submitting &amp;bug reports</source>
-        <translation type="unfinished"></translation>
+        <translation>バグ報告の送り方(&amp;B)</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒント(&amp;H)</translation>
     </message>
     <message>
         <source>to move</source>
         <extracomment>Said of the name of the seat whose turn it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>手番</translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>全画面</translation>
     </message>
 </context>
 </TS>

@@ -5,28 +5,28 @@
     <name>BugReport</name>
     <message>
         <source>To make your job of submitting bug info easier, and to make my job of fixing those bugs easier here are a few simple ideas that will help:</source>
-        <translation type="unfinished"></translation>
+        <translation>为了让你更方便地报告错误，也让我更方便地修复它们，这里有几条简单的建议：</translation>
     </message>
     <message>
         <source>- Once you find a bug, switch the cheat mode on (menu: Options / Cheat). Don&apos;t worry you can switch it off afterwards</source>
-        <translation type="unfinished"></translation>
+        <translation>- 发现错误后，请打开作弊模式（菜单：选项 / 作弊模式）。别担心，之后可以再关掉</translation>
     </message>
     <message>
         <source>- Capture the window by pressing &apos;Alt&apos; and &apos;Prt Sc&apos; together.</source>
-        <translation type="unfinished"></translation>
+        <translation>- 同时按下 &apos;Alt&apos; 和 &apos;Prt Sc&apos; 截取窗口。</translation>
     </message>
     <message>
         <source>- Save this capture as a GIF or JPEG (not too much compression please) file using a graphics program like &apos;PaintShop Pro&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>- 用 &apos;PaintShop Pro&apos; 之类的图像程序把截图保存为 GIF 或 JPEG 文件（请不要压缩得太厉害）。</translation>
     </message>
     <message>
         <source>- Send this GIF or JPEG file in a piece of email, with a small explanation, to me.</source>
-        <translation type="unfinished"></translation>
+        <translation>- 把这个 GIF 或 JPEG 文件附上简短说明，用电子邮件发给我。</translation>
     </message>
     <message>
         <source>Do you want to copy my email address is (%1) to the clipboard??</source>
         <extracomment>%1 is the e-mail address that Yes copies.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>要把我的电子邮件地址（%1）复制到剪贴板吗？？</translation>
     </message>
 </context>
 <context>
@@ -34,7 +34,7 @@
     <message>
         <source>Face-down card</source>
         <extracomment>A computer seat&apos;s card as a screen reader names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>背面朝上的牌</translation>
     </message>
 </context>
 <context>
@@ -42,7 +42,7 @@
     <message>
         <source>Information</source>
         <extracomment>The title of the bug-report box.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>信息</translation>
     </message>
 </context>
 <context>
@@ -50,367 +50,367 @@
     <message>
         <source>Three</source>
         <extracomment>Card values, as in &quot;Three of diamonds&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>3</translation>
     </message>
     <message>
         <source>Four</source>
-        <translation type="unfinished"></translation>
+        <translation>4</translation>
     </message>
     <message>
         <source>Five</source>
-        <translation type="unfinished"></translation>
+        <translation>5</translation>
     </message>
     <message>
         <source>Six</source>
-        <translation type="unfinished"></translation>
+        <translation>6</translation>
     </message>
     <message>
         <source>Seven</source>
-        <translation type="unfinished"></translation>
+        <translation>7</translation>
     </message>
     <message>
         <source>Eight</source>
-        <translation type="unfinished"></translation>
+        <translation>8</translation>
     </message>
     <message>
         <source>Nine</source>
-        <translation type="unfinished"></translation>
+        <translation>9</translation>
     </message>
     <message>
         <source>Ten</source>
-        <translation type="unfinished"></translation>
+        <translation>10</translation>
     </message>
     <message>
         <source>Jack</source>
-        <translation type="unfinished"></translation>
+        <translation>J</translation>
     </message>
     <message>
         <source>Queen</source>
-        <translation type="unfinished"></translation>
+        <translation>Q</translation>
     </message>
     <message>
         <source>King</source>
-        <translation type="unfinished"></translation>
+        <translation>K</translation>
     </message>
     <message>
         <source>Ace</source>
-        <translation type="unfinished"></translation>
+        <translation>A</translation>
     </message>
     <message>
         <source>Two</source>
-        <translation type="unfinished"></translation>
+        <translation>2</translation>
     </message>
     <message>
         <source>diamonds</source>
         <extracomment>Card suits, as in &quot;Three of diamonds&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>方块</translation>
     </message>
     <message>
         <source>clubs</source>
-        <translation type="unfinished"></translation>
+        <translation>梅花</translation>
     </message>
     <message>
         <source>hearts</source>
-        <translation type="unfinished"></translation>
+        <translation>红桃</translation>
     </message>
     <message>
         <source>spades</source>
-        <translation type="unfinished"></translation>
+        <translation>黑桃</translation>
     </message>
     <message>
         <source>Player %1</source>
         <extracomment>A seat at the table, numbered 1 to 4.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>玩家 %1</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <extracomment>A card: its value, then its suit (&quot;Three of diamonds&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%2%1</translation>
     </message>
     <message>
         <source>single</source>
         <extracomment>A set of one card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>单张</translation>
     </message>
     <message>
         <source>pair</source>
         <extracomment>A set of two cards of one value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>对子</translation>
     </message>
     <message>
         <source>triple</source>
         <extracomment>A set of three cards of one value.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>三条</translation>
     </message>
     <message>
         <source>four</source>
         <extracomment>A set of four cards of one value (four of a kind).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>四条</translation>
     </message>
     <message>
         <source>straight</source>
         <extracomment>Five cards of consecutive values.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>顺子</translation>
     </message>
     <message>
         <source>flush</source>
         <extracomment>Five cards of one suit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>同花</translation>
     </message>
     <message>
         <source>full house</source>
         <extracomment>Three cards of one value and two of another.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>葫芦</translation>
     </message>
     <message>
         <source>four plus one</source>
         <extracomment>Four cards of one value and one other card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>四带一</translation>
     </message>
     <message>
         <source>straight flush</source>
         <extracomment>Five cards of consecutive values in one suit.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>同花顺</translation>
     </message>
     <message>
         <source>%1, %2</source>
         <extracomment>A set: its kind, then its cards (&quot;pair, Five of hearts and Five of spades&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>%1 and %2</source>
         <extracomment>A list of two cards or seats.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1和%2</translation>
     </message>
     <message>
         <source>%1, %2 and %3</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、%2和%3</translation>
     </message>
     <message>
         <source>%1, %2, %3 and %4</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、%2、%3和%4</translation>
     </message>
     <message>
         <source>%1, %2, %3, %4 and %5</source>
-        <translation type="unfinished"></translation>
+        <translation>%1、%2、%3、%4和%5</translation>
     </message>
     <message numerus="yes">
         <source>Player %1, %n card(s)</source>
         <extracomment>A computer seat and the cards it holds: &quot;Player 2, 13 cards&quot;.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>玩家 %1，%n 张牌</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Your hand, %n card(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>你的手牌，%n 张</numerusform>
         </translation>
     </message>
     <message>
         <source>Table: empty</source>
         <extracomment>The centre of the table before the first set of a game.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>桌面：空</translation>
     </message>
     <message>
         <source>Table: single, %1</source>
         <extracomment>The centre of the table holds one card.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>桌面：单张，%1</translation>
     </message>
     <message>
         <source>Table: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>桌面：%1</translation>
     </message>
     <message>
         <source>Your turn, you have control.</source>
-        <translation type="unfinished"></translation>
+        <translation>轮到你了，你有牌权。</translation>
     </message>
     <message>
         <source>Your turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>轮到你了。</translation>
     </message>
     <message>
         <source>Your turn, you have control. The last set played: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>轮到你了，你有牌权。上一手牌：%1。</translation>
     </message>
     <message>
         <source>Your turn. The last set played: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>轮到你了。上一手牌：%1。</translation>
     </message>
     <message>
         <source>You played the %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>你出了%1。</translation>
     </message>
     <message>
         <source>You passed.</source>
-        <translation type="unfinished"></translation>
+        <translation>你过牌了。</translation>
     </message>
     <message>
         <source>Hint: pass</source>
         <extracomment>The hint when the best move is to pass.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>提示：过牌</translation>
     </message>
     <message>
         <source>Hint: single, %1</source>
-        <translation type="unfinished"></translation>
+        <translation>提示：单张，%1</translation>
     </message>
     <message>
         <source>Hint: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>提示：%1</translation>
     </message>
     <message>
         <source>Player %1 passed</source>
-        <translation type="unfinished"></translation>
+        <translation>玩家 %1 过牌</translation>
     </message>
     <message>
         <source>Player %1 has control and has played:</source>
         <extracomment>Status line: a computer seat has laid the set the centre shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>玩家 %1 有牌权，出了：</translation>
     </message>
     <message>
         <source>Player %1 has played:</source>
-        <translation type="unfinished"></translation>
+        <translation>玩家 %1 出了：</translation>
     </message>
     <message>
         <source>This was the last set of cards played:</source>
         <extracomment>Status line: a computer seat has just passed on the set the centre shows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>这是上一手出的牌：</translation>
     </message>
     <message>
         <source>This was the last card played:</source>
-        <translation type="unfinished"></translation>
+        <translation>这是上一张出的牌：</translation>
     </message>
     <message>
         <source>It&apos;s your turn and you have control</source>
-        <translation type="unfinished"></translation>
+        <translation>轮到你了，你有牌权</translation>
     </message>
     <message>
         <source>It&apos;s your turn</source>
-        <translation type="unfinished"></translation>
+        <translation>轮到你了</translation>
     </message>
     <message>
         <source>It&apos;s your turn and you have control. This was the last set of cards played:</source>
-        <translation type="unfinished"></translation>
+        <translation>轮到你了，你有牌权。这是上一手出的牌：</translation>
     </message>
     <message>
         <source>It&apos;s your turn and you have control. This was the last card played:</source>
-        <translation type="unfinished"></translation>
+        <translation>轮到你了，你有牌权。这是上一张出的牌：</translation>
     </message>
     <message>
         <source>It&apos;s your turn. This was the last set of cards played:</source>
-        <translation type="unfinished"></translation>
+        <translation>轮到你了。这是上一手出的牌：</translation>
     </message>
     <message>
         <source>It&apos;s your turn. This was the last card played:</source>
-        <translation type="unfinished"></translation>
+        <translation>轮到你了。这是上一张出的牌：</translation>
     </message>
     <message>
         <source>Player %1 passed; Player %2 passed</source>
         <extracomment>Status line: the seats that passed since the last set, in order.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>玩家 %1 过牌；玩家 %2 过牌</translation>
     </message>
     <message>
         <source>Player %1 passed; Player %2 passed; Player %3 passed</source>
-        <translation type="unfinished"></translation>
+        <translation>玩家 %1 过牌；玩家 %2 过牌；玩家 %3 过牌</translation>
     </message>
     <message>
         <source>Error encountered!</source>
         <extracomment>The box of a play the rules do not allow.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>出错了！</translation>
     </message>
     <message>
         <source>Error encountered!You did not play your highest card</source>
         <extracomment>The box of a single that is not the player&apos;s highest card, against a seat with one card left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>出错了！你没有出你最大的牌</translation>
     </message>
     <message>
         <source>You cannot pass</source>
-        <translation type="unfinished"></translation>
+        <translation>你不能过牌</translation>
     </message>
     <message>
         <source>Player %1 wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>玩家 %1 获胜。</translation>
     </message>
     <message>
         <source>More than five cards are picked</source>
-        <translation type="unfinished"></translation>
+        <translation>选了超过五张牌</translation>
     </message>
     <message>
         <source>No card is picked</source>
-        <translation type="unfinished"></translation>
+        <translation>没有选牌</translation>
     </message>
     <message>
         <source>These cards do not make a set</source>
-        <translation type="unfinished"></translation>
+        <translation>这些牌组不成牌型</translation>
     </message>
     <message>
         <source>The first set must hold the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>第一手牌必须包含%1</translation>
     </message>
     <message>
         <source>It does not beat the %1</source>
-        <translation type="unfinished"></translation>
+        <translation>它压不过%1</translation>
     </message>
     <message>
         <source>A %1 does not beat a %2</source>
         <extracomment>Two kinds of five-card sets: &quot;A straight does not beat a flush&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1压不过%2</translation>
     </message>
     <message>
         <source>A %1 cannot be laid on a %2</source>
         <extracomment>Two kinds of sets: &quot;A pair cannot be laid on a single&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1不能出在%2上</translation>
     </message>
     <message>
         <source>Player %1 has one card left, so a single must be your highest card, the %2</source>
-        <translation type="unfinished"></translation>
+        <translation>玩家 %1 只剩一张牌，所以出单张必须出你最大的牌：%2</translation>
     </message>
     <message>
         <source>You have control, so you must lay a set</source>
-        <translation type="unfinished"></translation>
+        <translation>你有牌权，必须出牌</translation>
     </message>
     <message>
         <source>Player %1 has one card left and your %2 beats it and the table, so you may not pass</source>
-        <translation type="unfinished"></translation>
+        <translation>玩家 %1 只剩一张牌，而你的%2能压过它和桌面，所以你不能过牌</translation>
     </message>
 </context>
 <context>
     <name>KeyHelp</name>
     <message>
         <source>Deal a new game (Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>发牌开始新的一局（Enter）</translation>
     </message>
     <message>
         <source>How to send a bug report (Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>如何发送错误报告（Enter）</translation>
     </message>
     <message>
         <source>Not available in this version</source>
-        <translation type="unfinished"></translation>
+        <translation>此版本中不可用</translation>
     </message>
     <message>
         <source>Play the picked cards (Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>打出选中的牌（Enter）</translation>
     </message>
     <message>
         <source>Let the turn go by (P)</source>
         <extracomment>P is the key that passes.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>让这一轮过去（P）</translation>
     </message>
     <message>
         <source>Let the next seat move (C)</source>
         <extracomment>C is the key that continues.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>让下一家出牌（C）</translation>
     </message>
     <message>
         <source>Pick the cards the Expert would lay (H)</source>
         <extracomment>H is the key of the hint.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>选出专家会出的牌（H）</translation>
     </message>
     <message>
         <source>Hear the counts, the set to beat, the passes, control and the turn (T)</source>
         <extracomment>T is the key that reads the whole table.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>听取各家牌数、要压的牌、过牌、牌权和轮次（T）</translation>
     </message>
 </context>
 <context>
@@ -418,72 +418,72 @@
     <message>
         <source>you</source>
         <extracomment>The human in a list of the seats that passed: &quot;Player 1 and you&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>你</translation>
     </message>
     <message>
         <source>%1.</source>
         <extracomment>Ends one sentence of the spoken table summary.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1。</translation>
     </message>
     <message>
         <source>You win.</source>
-        <translation type="unfinished"></translation>
+        <translation>你赢了。</translation>
     </message>
     <message numerus="yes">
         <source>Player %1 laid the %2, its last card(s).</source>
         <extracomment>A computer seat&apos;s winning set: &quot;Player 3 laid the Ten of hearts, its last card.&quot;</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>玩家 %1 出了%2，这是它最后的牌。</numerusform>
         </translation>
     </message>
     <message>
         <source>Player %1 has one card left</source>
-        <translation type="unfinished"></translation>
+        <translation>玩家 %1 只剩一张牌</translation>
     </message>
     <message>
         <source>Player %1 has two cards left</source>
-        <translation type="unfinished"></translation>
+        <translation>玩家 %1 只剩两张牌</translation>
     </message>
     <message>
         <source>No one has passed since</source>
-        <translation type="unfinished"></translation>
+        <translation>此后无人过牌</translation>
     </message>
     <message>
         <source>Passed since: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>此后过牌的有：%1</translation>
     </message>
     <message>
         <source>You have control</source>
-        <translation type="unfinished"></translation>
+        <translation>你有牌权</translation>
     </message>
     <message>
         <source>Player %1 has control</source>
-        <translation type="unfinished"></translation>
+        <translation>玩家 %1 有牌权</translation>
     </message>
     <message>
         <source>Your turn</source>
-        <translation type="unfinished"></translation>
+        <translation>轮到你了</translation>
     </message>
     <message>
         <source>Player %1 has moved, your turn is next</source>
-        <translation type="unfinished"></translation>
+        <translation>玩家 %1 已出牌，下一个轮到你</translation>
     </message>
     <message>
         <source>Player %1 has moved, Player %2 is next</source>
-        <translation type="unfinished"></translation>
+        <translation>玩家 %1 已出牌，下一个轮到玩家 %2</translation>
     </message>
     <message>
         <source>Cheat mode on</source>
-        <translation type="unfinished"></translation>
+        <translation>作弊模式已打开</translation>
     </message>
     <message>
         <source>Cheat mode off</source>
-        <translation type="unfinished"></translation>
+        <translation>作弊模式已关闭</translation>
     </message>
     <message>
         <source>Picks cleared</source>
         <extracomment>Said when Escape clears the picked cards.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已取消选牌</translation>
     </message>
 </context>
 <context>
@@ -491,28 +491,28 @@
     <message>
         <source>Level &amp;1</source>
         <extracomment>Options &gt; Opponents: the computer seats&apos; level of play.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>等级 &amp;1</translation>
     </message>
     <message>
         <source>Level &amp;2</source>
-        <translation type="unfinished"></translation>
+        <translation>等级 &amp;2</translation>
     </message>
     <message>
         <source>Level &amp;3</source>
-        <translation type="unfinished"></translation>
+        <translation>等级 &amp;3</translation>
     </message>
     <message>
         <source>&amp;Expert</source>
         <extracomment>Options &gt; Opponents: the strongest computer player.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>专家(&amp;E)</translation>
     </message>
     <message>
         <source>The computer seats&apos; level, from the next Start Play; a game under way keeps its opponents</source>
-        <translation type="unfinished"></translation>
+        <translation>电脑玩家的等级，从下一局开始生效；进行中的牌局保持原来的对手</translation>
     </message>
     <message>
         <source>&amp;Opponents</source>
-        <translation type="unfinished"></translation>
+        <translation>对手(&amp;O)</translation>
     </message>
 </context>
 <context>
@@ -520,56 +520,56 @@
     <message>
         <source>Title</source>
         <extracomment>The panels of the window, as a screen reader names them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>标题</translation>
     </message>
     <message>
         <source>Main menu</source>
-        <translation type="unfinished"></translation>
+        <translation>主菜单</translation>
     </message>
     <message>
         <source>Play buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>出牌按钮</translation>
     </message>
     <message>
         <source>Menu</source>
         <extracomment>The menu bar, as a screen reader names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>菜单</translation>
     </message>
     <message>
         <source>Your hand</source>
-        <translation type="unfinished"></translation>
+        <translation>你的手牌</translation>
     </message>
     <message>
         <source>Card table</source>
-        <translation type="unfinished"></translation>
+        <translation>牌桌</translation>
     </message>
     <message>
         <source>Title screen</source>
-        <translation type="unfinished"></translation>
+        <translation>标题画面</translation>
     </message>
     <message>
         <source>picked</source>
         <extracomment>Said of a picked card of the hand; the second after the turn that is told with it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>已选</translation>
     </message>
     <message>
         <source>%1 Picked.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 已选。</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>a computer seat&apos;s status line, then the set it laid</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
     <message>
         <source>%1. %2</source>
         <extracomment>A computer seat&apos;s move, then that it has one or two cards left.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1。%2</translation>
     </message>
     <message>
         <source>%1 %2</source>
         <comment>what the person did, then the computer seat&apos;s move</comment>
-        <translation type="unfinished"></translation>
+        <translation>%1 %2</translation>
     </message>
 </context>
 <context>
@@ -577,84 +577,84 @@
     <message>
         <source>Quillmoor for Win95</source>
         <extracomment>The program&apos;s name, in the window&apos;s title and on the title screen.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quillmoor（Win95 版）</translation>
     </message>
     <message>
         <source>Cheat Mode: On</source>
         <extracomment>Options menu item; says whether the computer seats&apos; cards are shown.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>作弊模式：开</translation>
     </message>
     <message>
         <source>Cheat Mode: Off</source>
-        <translation type="unfinished"></translation>
+        <translation>作弊模式：关</translation>
     </message>
     <message>
         <source>(proper title graphics coming soon!)</source>
-        <translation type="unfinished"></translation>
+        <translation>（正式的标题图片即将推出！）</translation>
     </message>
     <message>
         <source>Version %1</source>
-        <translation type="unfinished"></translation>
+        <translation>版本 %1</translation>
     </message>
     <message>
         <source>Help: Submitting Bug Reports</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助：提交错误报告</translation>
     </message>
     <message>
         <source>Hall of Fame</source>
-        <translation type="unfinished"></translation>
+        <translation>名人堂</translation>
     </message>
     <message>
         <source>Start Play</source>
-        <translation type="unfinished"></translation>
+        <translation>开始游戏</translation>
     </message>
     <message>
         <source>Play</source>
         <extracomment>Button: lay the picked cards.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>出牌</translation>
     </message>
     <message>
         <source>Pass</source>
         <extracomment>Button: let the turn go by without laying a set.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>过牌</translation>
     </message>
     <message>
         <source>Continue</source>
         <extracomment>Button: let the next computer seat move.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>继续</translation>
     </message>
     <message>
         <source>&amp;File</source>
-        <translation type="unfinished"></translation>
+        <translation>文件(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>退出(&amp;E)</translation>
     </message>
     <message>
         <source>&amp;Options</source>
-        <translation type="unfinished"></translation>
+        <translation>选项(&amp;O)</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助(&amp;H)</translation>
     </message>
     <message>
         <source>Submitting &amp;bug reports</source>
-        <translation type="unfinished"></translation>
+        <translation>提交错误报告(&amp;B)</translation>
     </message>
     <message>
         <source>&amp;Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>提示(&amp;H)</translation>
     </message>
     <message>
         <source>to move</source>
         <extracomment>Said of the name of the seat whose turn it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>该出牌</translation>
     </message>
     <message>
         <source>Full screen</source>
-        <translation type="unfinished"></translation>
+        <translation>全屏</translation>
     </message>
 </context>
 </TS>
