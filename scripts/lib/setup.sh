@@ -29,11 +29,13 @@ control_packages() {
 # What building and playing need on a fresh Debian 12: the compilers that
 # every Debian build takes for granted (build-essential), the source's
 # Build-Depends without debhelper, which only the package build uses, and
-# what the package depends on at run time besides its libraries.
+# what the package depends on at run time besides its libraries, and what it
+# recommends (the translations of Qt's buttons, a CJK font).
 mapfile -t QUILLMOOR_PACKAGES < <(
   echo build-essential
   control_packages Build-Depends | grep -vx debhelper
   control_packages Depends
+  control_packages Recommends
 )
 
 # What the tests need besides, none of it a build dependency of the package
@@ -48,7 +50,9 @@ mapfile -t QUILLMOOR_PACKAGES < <(
 # xdotool, and the screen-reader check plays a round under Orca, speaking
 # through speech-dispatcher into a file; openbox, wmctrl and x11-utils put
 # the window under a window manager and read what it did; clang's libFuzzer
-# fuzzes the engine; GNU parallel runs the split self-play of bench/.
+# fuzzes the engine; GNU parallel runs the split self-play of bench/;
+# python3 makes the pseudo-language of the window tests and checks the
+# translations.
 QUILLMOOR_TEST_PACKAGES=(
   clang-format
   lintian devscripts autopkgtest desktop-file-utils appstream groff-base mandoc
@@ -58,6 +62,7 @@ QUILLMOOR_TEST_PACKAGES=(
   orca speech-dispatcher
   clang libclang-rt-14-dev
   parallel
+  python3
 )
 
 # Each name once, in the order given, of those not installed.

@@ -48,6 +48,12 @@ require("${depends}" "[ ,]libqt6widgets6 \\(>= [^)]+\\)" "library dependency")
 if(depends MATCHES "-dev[ ,(]|-dev$")
   message(FATAL_ERROR "a development package among the dependencies: ${depends}")
 endif()
+# The window's languages are in the program; Qt's translations of its
+# standard buttons and a CJK font are only recommended.
+run(dpkg-deb --field ${package} Recommends)
+foreach(recommended qt6-translations-l10n fonts-noto-cjk)
+  require("${out}" "(^| )${recommended}(,|\n|$)" "recommendation of ${recommended}")
+endforeach()
 
 # Every file, no more and no less.
 set(id org.quillmoor.Quillmoor)
