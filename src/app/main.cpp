@@ -15,10 +15,12 @@ int main(int argc, char* argv[]) {
   const auto app = quillmoor::make_application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quillmoor"));
   QApplication::setApplicationVersion(QStringLiteral(QUILLMOOR_VERSION));
-  quillmoor::install_translations(QLocale::system());
-  QApplication::setApplicationDisplayName(quillmoor::TfrmMain::window_caption());
   QApplication::setDesktopFileName(QStringLiteral("org.quillmoor.Quillmoor"));
   if (const auto status = quillmoor::handle_command_line(QApplication::arguments())) return *status;
+  // The window's language; the terminal's --help and --version stay in
+  // English, as the manual pages are.
+  quillmoor::install_translations(QLocale::system());
+  QApplication::setApplicationDisplayName(quillmoor::TfrmMain::window_caption());
   quillmoor::ClockRandom random;
   quillmoor::QtDialogs dialogs;
   quillmoor::TfrmMain frmMain(random, dialogs);
