@@ -272,12 +272,31 @@ TEST_F(TranslatedWindowTest, TheLocaleChoosesTheLanguageAndEnglishWhenNoneFits) 
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.locale);
-    EXPECT_EQ(install_translations(QLocale(QLatin1String(c.locale))), c.language);
+    EXPECT_EQ(install_translations(QLocale(QLatin1String(c.locale))).toStdString(), c.language);
     EXPECT_EQ(QCoreApplication::translate("QPlatformTheme", "&Yes"), QString::fromUtf8(c.yes));
     EXPECT_EQ(QGuiApplication::layoutDirection(), Qt::LeftToRight);
   }
   EXPECT_FALSE(install_language(QStringLiteral("xx")));
   EXPECT_EQ(words::seat_words(GameState{}, 1), "Player 1, 13 cards") << "English after all";
+}
+
+}  // namespace
+}  // namespace quillmoor::testing
+
+namespace quillmoor::testing {
+namespace {
+
+// The language main installs, from the environment as Qt reads it at start.
+// ctest runs it once for each environment of a table
+// (tests/app/CMakeLists.txt), which names the language it must give.
+TEST(SystemLanguage, FollowsTheEnvironment) {
+  const QString wanted = qEnvironmentVariable("QUILLMOOR_WANTED_LANGUAGE");
+  ASSERT_FALSE(wanted.isEmpty()) << "run by ctest with QUILLMOOR_WANTED_LANGUAGE set";
+  EXPECT_EQ(install_translations(QLocale::system()).toStdString(), wanted.toStdString())
+      << "LANGUAGE=" << qgetenv("LANGUAGE").toStdString()
+      << " LC_ALL=" << qgetenv("LC_ALL").toStdString()
+      << " LC_MESSAGES=" << qgetenv("LC_MESSAGES").toStdString()
+      << " LANG=" << qgetenv("LANG").toStdString();
 }
 
 }  // namespace
