@@ -351,17 +351,17 @@
     </message>
     <message>
         <source>It does not beat the %1</source>
-        <translation>Sie schlägt nicht: %1</translation>
+        <translation>Die Kombination schlägt nicht: %1</translation>
     </message>
     <message>
         <source>A %1 does not beat a %2</source>
         <extracomment>Two kinds of five-card sets: &quot;A straight does not beat a flush&quot;.</extracomment>
-        <translation>%1 schlägt nicht %2</translation>
+        <translation>„%1“ schlägt nicht „%2“</translation>
     </message>
     <message>
         <source>A %1 cannot be laid on a %2</source>
         <extracomment>Two kinds of sets: &quot;A pair cannot be laid on a single&quot;.</extracomment>
-        <translation>%1 kann nicht auf %2 gelegt werden</translation>
+        <translation>„%1“ kann nicht auf „%2“ gelegt werden</translation>
     </message>
     <message>
         <source>Player %1 has one card left, so a single must be your highest card, the %2</source>
@@ -373,7 +373,7 @@
     </message>
     <message>
         <source>Player %1 has one card left and your %2 beats it and the table, so you may not pass</source>
-        <translation>Spieler %1 hat nur noch eine Karte, und deine %2 schlägt sie und den Tisch, also darfst du nicht passen</translation>
+        <translation>Spieler %1 hat nur noch eine Karte, und deine Karte %2 schlägt sie und den Tisch, also darfst du nicht passen</translation>
     </message>
 </context>
 <context>
@@ -548,7 +548,7 @@
     </message>
     <message>
         <source>Title screen</source>
-        <translation>Titelbild</translation>
+        <translation>Titelbildschirm</translation>
     </message>
     <message>
         <source>picked</source>

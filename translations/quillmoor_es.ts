@@ -351,7 +351,7 @@
     </message>
     <message>
         <source>It does not beat the %1</source>
-        <translation>No gana a: %1</translation>
+        <translation>Esta combinación no gana a: %1</translation>
     </message>
     <message>
         <source>A %1 does not beat a %2</source>
@@ -585,11 +585,11 @@
     <message>
         <source>Cheat Mode: On</source>
         <extracomment>Options menu item; says whether the computer seats&apos; cards are shown.</extracomment>
-        <translation>Modo trampa: sí</translation>
+        <translation>Modo trampa: activado</translation>
     </message>
     <message>
         <source>Cheat Mode: Off</source>
-        <translation>Modo trampa: no</translation>
+        <translation>Modo trampa: desactivado</translation>
     </message>
     <message>
         <source>(proper title graphics coming soon!)</source>

@@ -351,7 +351,7 @@
     </message>
     <message>
         <source>It does not beat the %1</source>
-        <translation>Elle ne bat pas : %1</translation>
+        <translation>Cette combinaison ne bat pas : %1</translation>
     </message>
     <message>
         <source>A %1 does not beat a %2</source>

@@ -466,11 +466,11 @@
     </message>
     <message>
         <source>Player %1 has moved, your turn is next</source>
-        <translation>プレイヤー %1 が動きました。次はあなたの番です</translation>
+        <translation>プレイヤー %1 の手番が終わりました。次はあなたの番です</translation>
     </message>
     <message>
         <source>Player %1 has moved, Player %2 is next</source>
-        <translation>プレイヤー %1 が動きました。次はプレイヤー %2 の番です</translation>
+        <translation>プレイヤー %1 の手番が終わりました。次はプレイヤー %2 の番です</translation>
     </message>
     <message>
         <source>Cheat mode on</source>

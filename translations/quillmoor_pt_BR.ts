@@ -351,7 +351,7 @@
     </message>
     <message>
         <source>It does not beat the %1</source>
-        <translation>Não vence: %1</translation>
+        <translation>Esta combinação não vence: %1</translation>
     </message>
     <message>
         <source>A %1 does not beat a %2</source>
@@ -653,7 +653,7 @@
     <message>
         <source>to move</source>
         <extracomment>Said of the name of the seat whose turn it is.</extracomment>
-        <translation>na vez</translation>
+        <translation>da vez</translation>
     </message>
     <message>
         <source>Full screen</source>
