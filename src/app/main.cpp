@@ -4,6 +4,7 @@
 #include "app/dialogs.h"
 #include "app/settings_store.h"
 #include "app/tfrm_main.h"
+#include "app/translations.h"
 #include "app/window_system.h"
 #include "game/random_source.h"
 
@@ -15,9 +16,12 @@ int main(int argc, char* argv[]) {
   const auto app = quillmoor::make_application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quillmoor"));
   QApplication::setApplicationVersion(QStringLiteral(QUILLMOOR_VERSION));
-  QApplication::setApplicationDisplayName(QStringLiteral("Quillmoor for Win95"));
   QApplication::setDesktopFileName(QStringLiteral("org.quillmoor.Quillmoor"));
   if (const auto status = quillmoor::handle_command_line(QApplication::arguments())) return *status;
+  // The window's language; the terminal's --help and --version stay in
+  // English, as the manual pages are.
+  quillmoor::install_translations(QLocale::system());
+  QApplication::setApplicationDisplayName(quillmoor::TfrmMain::window_caption());
   quillmoor::ClockRandom random;
   quillmoor::QtDialogs dialogs;
   quillmoor::SettingsStore settings(quillmoor::SettingsStore::default_path());
