@@ -30,58 +30,11 @@
     </message>
 </context>
 <context>
-    <name>CardFaces</name>
-    <message>
-        <source>card deck %1 is not installed; the cards are drawn as designed</source>
-        <extracomment>A line on standard error: %1 is the id of a card deck that a setting named.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>card deck %1 cannot be used, %2; the cards are drawn as designed</source>
-        <extracomment>A line on standard error: %1 is a card deck&apos;s folder, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>CardPictures</name>
     <message>
         <source>Face-down card</source>
         <extracomment>A computer seat&apos;s card as a screen reader names it.</extracomment>
         <translation>Verdeckte Karte</translation>
-    </message>
-</context>
-<context>
-    <name>DeckShelf</name>
-    <message>
-        <source>card deck %1 left out: %2</source>
-        <extracomment>A line on standard error: %1 is a card deck&apos;s folder, %2 why it is not offered.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>its index.desktop cannot be read</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>its index.desktop is larger than %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>its folder name is not a plain word of its own</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>its drawing is not a file of its folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>its drawing is larger than %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -428,174 +381,174 @@
     <message>
         <source>%1: %2</source>
         <extracomment>A line of the Keys or Menus section of How to Play: the keys or the menu item, then what it does.</extracomment>
-        <translation type="unfinished">%1. %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Datei</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Beenden</translation>
     </message>
     <message>
         <source>Ends the program at once, also during a game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Beendet das Programm sofort, auch während eines Spiels.</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Optionen</translation>
     </message>
     <message>
         <source>Cheat Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Schummelmodus</translation>
     </message>
     <message>
         <source>Shows the computer seats&apos; cards face up, or hides them again. The setting lasts until the window is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Zeigt die Karten der Computerplätze offen oder verdeckt sie wieder. Die Einstellung gilt, bis das Fenster geschlossen wird.</translation>
     </message>
     <message>
         <source>Opponents</source>
-        <translation type="unfinished"></translation>
+        <translation>Gegner</translation>
     </message>
     <message>
         <source>Chooses how the computer seats play: Level 1 (the default), Level 2, Level 3 or Expert. The choice applies from the next Start Play; a game under way keeps its opponents. It is kept for the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt, wie die Computerplätze spielen: Stufe 1 (die Voreinstellung), Stufe 2, Stufe 3 oder Experte. Die Wahl gilt ab dem nächsten Druck auf Spiel starten; ein laufendes Spiel behält seine Gegner. Sie bleibt auch beim nächsten Start erhalten.</translation>
     </message>
     <message>
         <source>Computer seats</source>
-        <translation type="unfinished"></translation>
+        <translation>Computerplätze</translation>
     </message>
     <message>
         <source>Chooses whether the computer seats wait for Continue before each move (the default) or move on their own, Slow, Normal or Fast. Continue and C still move at once; no seat moves while a menu or a box is open, while the window is minimised or on your turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt, ob die Computerplätze vor jedem Zug auf Weiter warten (die Voreinstellung) oder von selbst ziehen, Langsam, Normal oder Schnell. Weiter und C ziehen weiterhin sofort; kein Platz zieht, solange ein Menü oder ein Meldungsfenster offen ist, solange das Fenster minimiert ist oder wenn du dran bist.</translation>
     </message>
     <message>
         <source>Card faces</source>
-        <translation type="unfinished"></translation>
+        <translation>Kartenbilder</translation>
     </message>
     <message>
         <source>Chooses how the cards are drawn: Designed (the default), or one of the SVG card decks installed on the computer, with its own faces and back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt, wie die Karten gezeichnet werden: Eigenes Design (die Voreinstellung) oder eines der auf dem Computer installierten SVG-Kartendecks, mit seinen eigenen Kartenbildern und seiner eigenen Rückseite.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Hilfe</translation>
     </message>
     <message>
         <source>Submitting bug reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Fehlerberichte senden</translation>
     </message>
     <message>
         <source>Explains how to send a bug report and offers to copy the contact address to the clipboard. The button Help: Submitting Bug Reports on the title screen does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Erklärt, wie man einen Fehlerbericht schickt, und bietet an, die Kontaktadresse in die Zwischenablage zu kopieren. Der Knopf Hilfe: Fehlerberichte senden auf dem Titelbildschirm tut dasselbe.</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp</translation>
     </message>
     <message>
         <source>On your turn, picks in your hand the cards the Expert would lay, in place of the cards you had picked; you may change the picks before you play. When the Expert would pass, nothing is picked. On any other turn it does nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wählt, wenn du dran bist, in deiner Hand die Karten, die der Experte legen würde, anstelle der Karten, die du gewählt hattest; du kannst die Auswahl vor dem Spielen ändern. Würde der Experte passen, wird nichts gewählt. Wenn ein anderer Platz dran ist, tut es nichts.</translation>
     </message>
     <message>
         <source>How to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Spielanleitung</translation>
     </message>
     <message>
         <source>Opens this window, from the title screen and from the table, also while a computer seat is to move; not while a message box is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Öffnet dieses Fenster, vom Titelbildschirm und vom Tisch aus, auch wenn ein Computerplatz am Zug ist; nicht, solange ein Meldungsfenster offen ist.</translation>
     </message>
     <message>
         <source>%1 &gt; %2</source>
         <extracomment>A menu and one of its items, as in &quot;Options &gt; Cheat Mode&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 &gt; %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A menu item and its key, as in &quot;Help &gt; Hint (H)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Quillmoor is a card game for one person against three computer players at a four-seat table. The 52 cards are dealt thirteen to each seat, and the first seat to lay all thirteen of its cards wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmoor ist ein Kartenspiel für eine Person gegen drei Computerspieler an einem Tisch mit vier Plätzen. Die 52 Karten werden zu je dreizehn an jeden Platz gegeben, und der Platz, der als erster alle dreizehn Karten gelegt hat, gewinnt.</translation>
     </message>
     <message>
         <source>Press %1 to close this window and go back to the game.</source>
         <extracomment>%1 is the name of the key that closes the window, Escape.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Drücke %1, um dieses Fenster zu schließen und zum Spiel zurückzukehren.</translation>
     </message>
     <message>
         <source>A game</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Spiel</translation>
     </message>
     <message>
         <source>On the title screen press Start Play. You hold the bottom hand (Player 4); Player 1 sits on the left, Player 2 at the top and Player 3 on the right. The seat that holds the three of diamonds opens, and its first set must contain that card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Drücke auf dem Titelbildschirm Spiel starten. Du hältst die untere Hand (Spieler 4); Spieler 1 sitzt links, Spieler 2 oben und Spieler 3 rechts. Der Platz mit der Karo-Drei beginnt, und seine erste Kombination muss diese Karte enthalten.</translation>
     </message>
     <message>
         <source>In turn each seat either lays a set of one to five cards that beats the set on the table, or passes. When the three other seats have passed in a row, the seat that laid the last set has control: it may lead any set and may not pass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reihum legt jeder Platz entweder eine Kombination aus einer bis fünf Karten, die die Kombination auf dem Tisch schlägt, oder passt. Haben die drei anderen Plätze nacheinander gepasst, hat der Platz, der die letzte Kombination gelegt hat, die Kontrolle: Er darf eine beliebige Kombination ausspielen und darf nicht passen.</translation>
     </message>
     <message>
         <source>Your turn</source>
-        <translation type="unfinished">Du bist dran</translation>
+        <translation>Dein Zug</translation>
     </message>
     <message>
         <source>Pick cards of your hand with the mouse or the keyboard; a picked card stands up out of the hand, and picking it again puts it back. Play lays the picked cards; Pass lets the turn go by. You cannot pass while you have control; then lead any set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Wähle Karten deiner Hand mit der Maus oder der Tastatur; eine gewählte Karte steht aus der Hand hervor, und erneutes Wählen steckt sie zurück. Spielen legt die gewählten Karten; Passen lässt den Zug vorbeigehen. Solange du die Kontrolle hast, kannst du nicht passen; spiele dann eine beliebige Kombination aus.</translation>
     </message>
     <message>
         <source>Which set beats which</source>
-        <translation type="unfinished"></translation>
+        <translation>Welche Kombination welche schlägt</translation>
     </message>
     <message>
         <source>Cards rank by value from three up to ace and then two, and between cards of the same value by suit: diamonds, clubs, hearts, spades, from low to high.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Karten ordnen sich nach dem Wert von der Drei aufwärts bis zum Ass und dann der Zwei, und unter Karten gleichen Werts nach der Farbe: Karo, Kreuz, Herz, Pik, von niedrig nach hoch.</translation>
     </message>
     <message>
         <source>The sets are the single card, the pair, the triple and the four (cards of one value), and five-card sets: straight (five values in sequence, not all of one suit; the highest is jack to two), flush (five of one suit), full house (a triple and a pair), four plus one, and straight flush, from low to high.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Kombinationen sind die Einzelkarte, das Paar, der Drilling und der Vierling (Karten eines Werts) und die Fünf-Karten-Kombinationen: Straße (fünf Werte in Folge, nicht alle in einer Farbe; die höchste ist Bube bis Zwei), Flush (fünf einer Farbe), Full House (ein Drilling und ein Paar), Vierling plus eins und Straight Flush, von niedrig nach hoch.</translation>
     </message>
     <message>
         <source>Without control a set must beat the set on the table: a set of the same kind that is higher, or a five-card set of a higher kind than the one on the table. Singles, pairs and straights compare their highest card, by value and then by suit; triples and fours their value; a full house its triple and a four plus one its four.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ohne Kontrolle muss eine Kombination die Kombination auf dem Tisch schlagen: eine höhere Kombination derselben Art oder eine Fünf-Karten-Kombination einer höheren Art als die auf dem Tisch. Einzelkarten, Paare und Straßen vergleichen ihre höchste Karte, nach Wert und dann nach Farbe; Drillinge und Vierlinge ihren Wert; ein Full House seinen Drilling und ein Vierling plus eins seinen Vierling.</translation>
     </message>
     <message>
         <source>A flush beats a flush when any of its cards is higher in value than the table&apos;s card in the same place, both sets sorted. A straight flush beats a straight flush only with the same top value and a higher top suit, or the same top suit and a higher top value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Flush schlägt einen Flush, wenn irgendeine seiner Karten im Wert höher ist als die Karte des Tisches an derselben Stelle, beide Kombinationen sortiert. Ein Straight Flush schlägt einen Straight Flush nur, wenn seine höchste Karte denselben Wert und eine höhere Farbe hat oder dieselbe Farbe und einen höheren Wert.</translation>
     </message>
     <message>
         <source>When the next seat holds only one card, a single you lay must be your highest card. A set that may not be laid is refused in a message box and changes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hält der nächste Platz nur noch eine Karte, muss eine Einzelkarte, die du legst, deine höchste Karte sein. Eine Kombination, die nicht gelegt werden darf, wird in einem Meldungsfenster abgelehnt und ändert nichts.</translation>
     </message>
     <message>
         <source>The computer seats&apos; turns</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Züge der Computerplätze</translation>
     </message>
     <message>
         <source>A computer seat moves as soon as the turn reaches it. While it has the turn, press Continue to let the next seat move. The two lines above the centre of the table say what the seat to move has done and who has passed since the last set, and the name of the seat to move is written in bold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ein Computerplatz zieht, sobald er an der Reihe ist. Solange er dran ist, drücke Weiter, um den nächsten Platz ziehen zu lassen. Die zwei Zeilen über der Mitte des Tisches sagen, was der Platz am Zug getan hat und wer seit der letzten Kombination gepasst hat, und der Name des Platzes am Zug steht in Fettschrift.</translation>
     </message>
     <message>
         <source>The end of a game</source>
-        <translation type="unfinished"></translation>
+        <translation>Das Ende eines Spiels</translation>
     </message>
     <message>
         <source>When a seat has laid its last card the window names the winner and goes back to the title screen, where Start Play deals a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Hat ein Platz seine letzte Karte gelegt, nennt das Fenster den Gewinner und kehrt zum Titelbildschirm zurück, wo Spiel starten ein neues Spiel gibt.</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Tasten</translation>
     </message>
     <message>
         <source>The whole game can be played from the keyboard; each button&apos;s tooltip names its keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Das ganze Spiel lässt sich mit der Tastatur spielen; der Tooltip jedes Knopfs nennt seine Tasten.</translation>
     </message>
     <message>
         <source>Menus</source>
-        <translation type="unfinished"></translation>
+        <translation>Menüs</translation>
     </message>
 </context>
 <context>
@@ -635,28 +588,6 @@
         <source>Hear the counts, the set to beat, the passes, control and the turn (T)</source>
         <extracomment>T is the key that reads the whole table.</extracomment>
         <translation>Kartenzahlen, zu schlagende Kombination, Passen, Kontrolle und Zug hören (T)</translation>
-    </message>
-</context>
-<context>
-    <name>SvgDeck</name>
-    <message numerus="yes">
-        <source>its drawing unpacks to more than %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>its drawing is larger than %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>its drawing has no card %1</source>
-        <extracomment>A line on standard error: %1 is the id of an element of a card deck&apos;s SVG drawing.</extracomment>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -737,68 +668,78 @@
     <name>WindowKeys</name>
     <message>
         <source>On the table: move between your hand and the enabled play buttons. On the title screen: move between the enabled buttons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Am Tisch: zwischen deiner Hand und den aktiven Spielknöpfen wechseln. Auf dem Titelbildschirm: zwischen den aktiven Knöpfen wechseln.</translation>
     </message>
     <message>
         <source>In your hand: move the focus mark to the previous, next, first or last card still in your hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>In deiner Hand: die Fokusmarke auf die vorige, nächste, erste oder letzte Karte setzen, die noch in deiner Hand ist.</translation>
     </message>
     <message>
         <source>On a button: %1 and the left arrow move the focus back, %2 and the right arrow move it on.</source>
         <extracomment>%1 and %2 are the names of the keys Up and Down.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auf einem Knopf: %1 und der Pfeil nach links setzen den Fokus zurück, %2 und der Pfeil nach rechts setzen ihn weiter.</translation>
     </message>
     <message>
         <source>In your hand: pick or unpick the marked card, as a click on it does. On the title screen: press the focused button. It does not press the play buttons, so a stray press cannot move the game on.</source>
-        <translation type="unfinished"></translation>
+        <translation>In deiner Hand: die markierte Karte wählen oder abwählen, wie ein Klick darauf. Auf dem Titelbildschirm: den Knopf mit dem Fokus drücken. Die Spielknöpfe drückt sie nicht, damit ein versehentlicher Druck das Spiel nicht weiterbringt.</translation>
     </message>
     <message>
         <source>Press the focused button; in your hand, Play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Den Knopf mit dem Fokus drücken; in deiner Hand: Spielen.</translation>
     </message>
     <message>
         <source>Pass, when it is enabled; while you have control, a screen reader is told why you cannot pass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passen, wenn es aktiv ist; solange du die Kontrolle hast, erfährt ein Bildschirmleser, warum du nicht passen kannst.</translation>
     </message>
     <message>
         <source>Continue, when it is enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Weiter, wenn es aktiv ist.</translation>
     </message>
     <message>
         <source>Unpick every picked card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Alle gewählten Karten abwählen.</translation>
     </message>
     <message>
         <source>Hint: on your turn, pick the cards the Expert would lay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Tipp: wenn du dran bist, die Karten wählen, die der Experte legen würde.</translation>
     </message>
     <message>
         <source>Tell a screen reader the whole table: each seat&apos;s count, the set on the table, who has passed since, who has control and whose turn it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Einem Bildschirmleser den ganzen Tisch sagen: die Kartenzahl jedes Platzes, die Kombination auf dem Tisch, wer seitdem gepasst hat, wer die Kontrolle hat und wer dran ist.</translation>
     </message>
     <message>
         <source>Open the File, Options and Help menus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Menüs Datei, Optionen und Hilfe öffnen.</translation>
     </message>
     <message>
         <source>Open this window, How to Play, from the title screen and from the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dieses Fenster, Spielanleitung, öffnen, vom Titelbildschirm und vom Tisch aus.</translation>
     </message>
     <message>
         <source>Switch full screen on or off, anywhere in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vollbild ein- oder ausschalten, überall im Fenster.</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <extracomment>The Escape key, as the Keys section of How to Play names it.</extracomment>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the names of keys that do one thing, as in &quot;Tab, Shift+Tab&quot;.</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>
     <name>quillmoor::CardFacesMenu</name>
     <message>
         <source>Card &amp;faces</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Kartenbilder</translation>
     </message>
     <message>
         <source>&amp;Designed</source>
         <extracomment>The cards as the game draws them itself, not from an installed deck.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Eigenes Design</translation>
     </message>
 </context>
 <context>
@@ -806,103 +747,103 @@
     <message>
         <source>&amp;Computer seats</source>
         <extracomment>The submenu of Options that sets how the computer seats take their turns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Computerplätze</translation>
     </message>
     <message>
         <source>How the computer seats take their turns: each at a press of Continue, or one after another on their own</source>
-        <translation type="unfinished"></translation>
+        <translation>Wie die Computerplätze ihre Züge machen: jeder auf einen Druck auf Weiter oder einer nach dem anderen von selbst</translation>
     </message>
     <message>
         <source>&amp;Wait for Continue</source>
         <extracomment>A computer seat moves only when the player presses Continue.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Auf &amp;Weiter warten</translation>
     </message>
     <message>
         <source>Move on their own: &amp;Slow</source>
         <extracomment>The computer seats move without Continue, about 1.5 seconds apart.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Von selbst ziehen: &amp;Langsam</translation>
     </message>
     <message>
         <source>Move on their own: &amp;Normal</source>
         <extracomment>The computer seats move without Continue, about 0.8 seconds apart.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Von selbst ziehen: &amp;Normal</translation>
     </message>
     <message>
         <source>Move on their own: &amp;Fast</source>
         <extracomment>The computer seats move without Continue, about 0.3 seconds apart.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Von selbst ziehen: &amp;Schnell</translation>
     </message>
 </context>
 <context>
     <name>quillmoor::HallOfFameDialog</name>
     <message>
         <source>Played</source>
-        <translation type="unfinished"></translation>
+        <translation>Gespielt</translation>
     </message>
     <message>
         <source>Won</source>
-        <translation type="unfinished"></translation>
+        <translation>Gewonnen</translation>
     </message>
     <message>
         <source>Win share</source>
         <extracomment>The share of the games played that were won, in per cent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Gewinnanteil</translation>
     </message>
     <message>
         <source>Current streak</source>
         <extracomment>The games won in a row since the last game lost.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aktuelle Serie</translation>
     </message>
     <message>
         <source>Longest streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Längste Serie</translation>
     </message>
     <message>
         <source>Fewest turns to a win</source>
         <extracomment>The person&apos;s own turns in the quickest game won.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Wenigste Züge bis zum Sieg</translation>
     </message>
     <message>
         <source>Level 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe 1</translation>
     </message>
     <message>
         <source>Level 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe 2</translation>
     </message>
     <message>
         <source>Level 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Stufe 3</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Experte</translation>
     </message>
     <message>
         <source>%1%</source>
         <extracomment>A share won in per cent, as &quot;75%&quot;.</extracomment>
-        <translation type="unfinished">%1%</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Hall of Fame</source>
-        <translation type="unfinished">Ruhmeshalle</translation>
+        <translation>Ruhmeshalle</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zurücksetzen</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Schließen</translation>
     </message>
     <message>
         <source>None</source>
         <extracomment>No game has been won yet at this level.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Keine</translation>
     </message>
     <message>
         <source>Clear the Hall of Fame? Every count starts again from zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ruhmeshalle leeren? Jede Zählung beginnt wieder bei null.</translation>
     </message>
 </context>
 <context>
@@ -1078,11 +1019,11 @@
     <message>
         <source>How to &amp;Play</source>
         <extracomment>The Help menu&apos;s item that shows the rules, the keys and the menus.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Spielanleitung</translation>
     </message>
     <message>
         <source>The results against each level of opponents (Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Die Ergebnisse gegen jede Gegnerstufe (Enter)</translation>
     </message>
 </context>
 </TS>

@@ -30,58 +30,11 @@
     </message>
 </context>
 <context>
-    <name>CardFaces</name>
-    <message>
-        <source>card deck %1 is not installed; the cards are drawn as designed</source>
-        <extracomment>A line on standard error: %1 is the id of a card deck that a setting named.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>card deck %1 cannot be used, %2; the cards are drawn as designed</source>
-        <extracomment>A line on standard error: %1 is a card deck&apos;s folder, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>CardPictures</name>
     <message>
         <source>Face-down card</source>
         <extracomment>A computer seat&apos;s card as a screen reader names it.</extracomment>
         <translation>Carta boca abajo</translation>
-    </message>
-</context>
-<context>
-    <name>DeckShelf</name>
-    <message>
-        <source>card deck %1 left out: %2</source>
-        <extracomment>A line on standard error: %1 is a card deck&apos;s folder, %2 why it is not offered.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>its index.desktop cannot be read</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>its index.desktop is larger than %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>its folder name is not a plain word of its own</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>its drawing is not a file of its folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>its drawing is larger than %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -428,174 +381,174 @@
     <message>
         <source>%1: %2</source>
         <extracomment>A line of the Keys or Menus section of How to Play: the keys or the menu item, then what it does.</extracomment>
-        <translation type="unfinished">%1. %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Ends the program at once, also during a game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cierra el programa en el acto, también durante una partida.</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones</translation>
     </message>
     <message>
         <source>Cheat Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo trampa</translation>
     </message>
     <message>
         <source>Shows the computer seats&apos; cards face up, or hides them again. The setting lasts until the window is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Muestra boca arriba las cartas de los puestos del ordenador, o las vuelve a ocultar. El ajuste dura hasta que se cierra la ventana.</translation>
     </message>
     <message>
         <source>Opponents</source>
-        <translation type="unfinished"></translation>
+        <translation>Rivales</translation>
     </message>
     <message>
         <source>Chooses how the computer seats play: Level 1 (the default), Level 2, Level 3 or Expert. The choice applies from the next Start Play; a game under way keeps its opponents. It is kept for the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige cómo juegan los puestos del ordenador: Nivel 1 (el predeterminado), Nivel 2, Nivel 3 o Experto. La elección vale desde el próximo Empezar partida; una partida en curso conserva sus rivales. Se conserva para el próximo inicio.</translation>
     </message>
     <message>
         <source>Computer seats</source>
-        <translation type="unfinished"></translation>
+        <translation>Puestos del ordenador</translation>
     </message>
     <message>
         <source>Chooses whether the computer seats wait for Continue before each move (the default) or move on their own, Slow, Normal or Fast. Continue and C still move at once; no seat moves while a menu or a box is open, while the window is minimised or on your turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige si los puestos del ordenador esperan a Continuar antes de cada jugada (lo predeterminado) o juegan solos, lento, normal o rápido. Continuar y C siguen haciendo jugar en el acto; ningún puesto juega mientras hay un menú o un cuadro de mensaje abierto, mientras la ventana está minimizada ni cuando te toca.</translation>
     </message>
     <message>
         <source>Card faces</source>
-        <translation type="unfinished"></translation>
+        <translation>Caras de las cartas</translation>
     </message>
     <message>
         <source>Chooses how the cards are drawn: Designed (the default), or one of the SVG card decks installed on the computer, with its own faces and back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige cómo se dibujan las cartas: Diseño propio (el predeterminado) o una de las barajas SVG instaladas en el ordenador, con sus propias caras y su propio reverso.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda</translation>
     </message>
     <message>
         <source>Submitting bug reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar informes de errores</translation>
     </message>
     <message>
         <source>Explains how to send a bug report and offers to copy the contact address to the clipboard. The button Help: Submitting Bug Reports on the title screen does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Explica cómo enviar un informe de errores y ofrece copiar la dirección de contacto al portapapeles. El botón Ayuda: enviar informes de errores de la pantalla de título hace lo mismo.</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista</translation>
     </message>
     <message>
         <source>On your turn, picks in your hand the cards the Expert would lay, in place of the cards you had picked; you may change the picks before you play. When the Expert would pass, nothing is picked. On any other turn it does nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>En tu turno, elige en tu mano las cartas que pondría el Experto, en lugar de las que habías elegido; puedes cambiar la selección antes de jugar. Cuando el Experto pasaría, no se elige nada. En cualquier otro turno no hace nada.</translation>
     </message>
     <message>
         <source>How to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo jugar</translation>
     </message>
     <message>
         <source>Opens this window, from the title screen and from the table, also while a computer seat is to move; not while a message box is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre esta ventana, desde la pantalla de título y desde la mesa, también cuando le toca a un puesto del ordenador; no mientras hay un cuadro de mensaje abierto.</translation>
     </message>
     <message>
         <source>%1 &gt; %2</source>
         <extracomment>A menu and one of its items, as in &quot;Options &gt; Cheat Mode&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 &gt; %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A menu item and its key, as in &quot;Help &gt; Hint (H)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Quillmoor is a card game for one person against three computer players at a four-seat table. The 52 cards are dealt thirteen to each seat, and the first seat to lay all thirteen of its cards wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmoor es un juego de cartas para una persona contra tres jugadores del ordenador en una mesa de cuatro puestos. Se reparten las 52 cartas, trece a cada puesto, y gana el primer puesto que pone sus trece cartas.</translation>
     </message>
     <message>
         <source>Press %1 to close this window and go back to the game.</source>
         <extracomment>%1 is the name of the key that closes the window, Escape.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pulsa %1 para cerrar esta ventana y volver al juego.</translation>
     </message>
     <message>
         <source>A game</source>
-        <translation type="unfinished"></translation>
+        <translation>Una partida</translation>
     </message>
     <message>
         <source>On the title screen press Start Play. You hold the bottom hand (Player 4); Player 1 sits on the left, Player 2 at the top and Player 3 on the right. The seat that holds the three of diamonds opens, and its first set must contain that card.</source>
-        <translation type="unfinished"></translation>
+        <translation>En la pantalla de título pulsa Empezar partida. Tú tienes la mano de abajo (Jugador 4); el Jugador 1 se sienta a la izquierda, el Jugador 2 arriba y el Jugador 3 a la derecha. El puesto que tiene el tres de diamantes abre, y su primera combinación debe incluir esa carta.</translation>
     </message>
     <message>
         <source>In turn each seat either lays a set of one to five cards that beats the set on the table, or passes. When the three other seats have passed in a row, the seat that laid the last set has control: it may lead any set and may not pass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Por turnos, cada puesto pone una combinación de una a cinco cartas que gane a la combinación de la mesa, o pasa. Cuando los otros tres puestos han pasado seguidos, el puesto que puso la última combinación tiene el control: puede salir con cualquier combinación y no puede pasar.</translation>
     </message>
     <message>
         <source>Your turn</source>
-        <translation type="unfinished">Te toca</translation>
+        <translation>Tu turno</translation>
     </message>
     <message>
         <source>Pick cards of your hand with the mouse or the keyboard; a picked card stands up out of the hand, and picking it again puts it back. Play lays the picked cards; Pass lets the turn go by. You cannot pass while you have control; then lead any set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Elige cartas de tu mano con el ratón o el teclado; una carta elegida sobresale de la mano, y elegirla de nuevo la devuelve a su sitio. Jugar pone las cartas elegidas; Pasar deja pasar el turno. No puedes pasar mientras tienes el control; entonces sal con cualquier combinación.</translation>
     </message>
     <message>
         <source>Which set beats which</source>
-        <translation type="unfinished"></translation>
+        <translation>Qué combinación gana a cuál</translation>
     </message>
     <message>
         <source>Cards rank by value from three up to ace and then two, and between cards of the same value by suit: diamonds, clubs, hearts, spades, from low to high.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las cartas se ordenan por valor del tres al as y luego el dos, y entre cartas del mismo valor por palo: diamantes, tréboles, corazones, picas, de menor a mayor.</translation>
     </message>
     <message>
         <source>The sets are the single card, the pair, the triple and the four (cards of one value), and five-card sets: straight (five values in sequence, not all of one suit; the highest is jack to two), flush (five of one suit), full house (a triple and a pair), four plus one, and straight flush, from low to high.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las combinaciones son la carta suelta, la pareja, el trío y el póquer (cartas de un mismo valor), y las de cinco cartas: escalera (cinco valores seguidos, no todos del mismo palo; la más alta va de la jota al dos), color (cinco del mismo palo), full (un trío y una pareja), póquer más una y escalera de color, de menor a mayor.</translation>
     </message>
     <message>
         <source>Without control a set must beat the set on the table: a set of the same kind that is higher, or a five-card set of a higher kind than the one on the table. Singles, pairs and straights compare their highest card, by value and then by suit; triples and fours their value; a full house its triple and a four plus one its four.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sin el control, una combinación debe ganar a la de la mesa: una combinación del mismo tipo que sea más alta, o una de cinco cartas de un tipo más alto que la de la mesa. Las cartas sueltas, las parejas y las escaleras comparan su carta más alta, por valor y luego por palo; los tríos y los póqueres, su valor; un full, su trío, y un póquer más una, su póquer.</translation>
     </message>
     <message>
         <source>A flush beats a flush when any of its cards is higher in value than the table&apos;s card in the same place, both sets sorted. A straight flush beats a straight flush only with the same top value and a higher top suit, or the same top suit and a higher top value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un color gana a un color cuando cualquiera de sus cartas tiene más valor que la carta de la mesa en el mismo lugar, con ambas combinaciones ordenadas. Una escalera de color solo gana a una escalera de color si su carta más alta tiene el mismo valor y un palo más alto, o el mismo palo y un valor más alto.</translation>
     </message>
     <message>
         <source>When the next seat holds only one card, a single you lay must be your highest card. A set that may not be laid is refused in a message box and changes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando al puesto siguiente solo le queda una carta, una carta suelta que pongas debe ser tu carta más alta. Una combinación que no se puede poner se rechaza en un cuadro de mensaje y no cambia nada.</translation>
     </message>
     <message>
         <source>The computer seats&apos; turns</source>
-        <translation type="unfinished"></translation>
+        <translation>Los turnos de los puestos del ordenador</translation>
     </message>
     <message>
         <source>A computer seat moves as soon as the turn reaches it. While it has the turn, press Continue to let the next seat move. The two lines above the centre of the table say what the seat to move has done and who has passed since the last set, and the name of the seat to move is written in bold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un puesto del ordenador juega en cuanto le llega el turno. Mientras tiene el turno, pulsa Continuar para dejar jugar al siguiente puesto. Las dos líneas sobre el centro de la mesa dicen qué ha hecho el puesto al que le toca y quién ha pasado desde la última combinación, y el nombre del puesto al que le toca se escribe en negrita.</translation>
     </message>
     <message>
         <source>The end of a game</source>
-        <translation type="unfinished"></translation>
+        <translation>El final de una partida</translation>
     </message>
     <message>
         <source>When a seat has laid its last card the window names the winner and goes back to the title screen, where Start Play deals a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Cuando un puesto ha puesto su última carta, la ventana nombra al ganador y vuelve a la pantalla de título, donde Empezar partida reparte una partida nueva.</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas</translation>
     </message>
     <message>
         <source>The whole game can be played from the keyboard; each button&apos;s tooltip names its keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toda la partida se puede jugar con el teclado; la descripción emergente de cada botón indica sus teclas.</translation>
     </message>
     <message>
         <source>Menus</source>
-        <translation type="unfinished"></translation>
+        <translation>Menús</translation>
     </message>
 </context>
 <context>
@@ -635,28 +588,6 @@
         <source>Hear the counts, the set to beat, the passes, control and the turn (T)</source>
         <extracomment>T is the key that reads the whole table.</extracomment>
         <translation>Oír las cartas de cada uno, la combinación a batir, los pases, el control y el turno (T)</translation>
-    </message>
-</context>
-<context>
-    <name>SvgDeck</name>
-    <message numerus="yes">
-        <source>its drawing unpacks to more than %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>its drawing is larger than %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>its drawing has no card %1</source>
-        <extracomment>A line on standard error: %1 is the id of an element of a card deck&apos;s SVG drawing.</extracomment>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -737,68 +668,78 @@
     <name>WindowKeys</name>
     <message>
         <source>On the table: move between your hand and the enabled play buttons. On the title screen: move between the enabled buttons.</source>
-        <translation type="unfinished"></translation>
+        <translation>En la mesa: moverse entre tu mano y los botones de juego activos. En la pantalla de título: moverse entre los botones activos.</translation>
     </message>
     <message>
         <source>In your hand: move the focus mark to the previous, next, first or last card still in your hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>En tu mano: mover la marca de foco a la carta anterior, siguiente, primera o última que aún está en tu mano.</translation>
     </message>
     <message>
         <source>On a button: %1 and the left arrow move the focus back, %2 and the right arrow move it on.</source>
         <extracomment>%1 and %2 are the names of the keys Up and Down.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>En un botón: %1 y la flecha izquierda llevan el foco hacia atrás, %2 y la flecha derecha lo llevan hacia delante.</translation>
     </message>
     <message>
         <source>In your hand: pick or unpick the marked card, as a click on it does. On the title screen: press the focused button. It does not press the play buttons, so a stray press cannot move the game on.</source>
-        <translation type="unfinished"></translation>
+        <translation>En tu mano: elegir o dejar de elegir la carta marcada, como al hacer clic en ella. En la pantalla de título: pulsar el botón que tiene el foco. No pulsa los botones de juego, para que una pulsación por descuido no haga avanzar la partida.</translation>
     </message>
     <message>
         <source>Press the focused button; in your hand, Play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pulsar el botón que tiene el foco; en tu mano, Jugar.</translation>
     </message>
     <message>
         <source>Pass, when it is enabled; while you have control, a screen reader is told why you cannot pass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pasar, cuando está activo; mientras tienes el control, se le dice a un lector de pantalla por qué no puedes pasar.</translation>
     </message>
     <message>
         <source>Continue, when it is enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar, cuando está activo.</translation>
     </message>
     <message>
         <source>Unpick every picked card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dejar de elegir todas las cartas elegidas.</translation>
     </message>
     <message>
         <source>Hint: on your turn, pick the cards the Expert would lay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista: en tu turno, elegir las cartas que pondría el Experto.</translation>
     </message>
     <message>
         <source>Tell a screen reader the whole table: each seat&apos;s count, the set on the table, who has passed since, who has control and whose turn it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Decir a un lector de pantalla toda la mesa: las cartas de cada puesto, la combinación de la mesa, quién ha pasado desde entonces, quién tiene el control y a quién le toca.</translation>
     </message>
     <message>
         <source>Open the File, Options and Help menus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir los menús Archivo, Opciones y Ayuda.</translation>
     </message>
     <message>
         <source>Open this window, How to Play, from the title screen and from the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir esta ventana, Cómo jugar, desde la pantalla de título y desde la mesa.</translation>
     </message>
     <message>
         <source>Switch full screen on or off, anywhere in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activar o desactivar la pantalla completa, en cualquier parte de la ventana.</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <extracomment>The Escape key, as the Keys section of How to Play names it.</extracomment>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the names of keys that do one thing, as in &quot;Tab, Shift+Tab&quot;.</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>
     <name>quillmoor::CardFacesMenu</name>
     <message>
         <source>Card &amp;faces</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Caras de las cartas</translation>
     </message>
     <message>
         <source>&amp;Designed</source>
         <extracomment>The cards as the game draws them itself, not from an installed deck.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Diseño propio</translation>
     </message>
 </context>
 <context>
@@ -806,103 +747,103 @@
     <message>
         <source>&amp;Computer seats</source>
         <extracomment>The submenu of Options that sets how the computer seats take their turns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Puestos del ordenador</translation>
     </message>
     <message>
         <source>How the computer seats take their turns: each at a press of Continue, or one after another on their own</source>
-        <translation type="unfinished"></translation>
+        <translation>Cómo juegan su turno los puestos del ordenador: cada uno al pulsar Continuar, o uno tras otro solos</translation>
     </message>
     <message>
         <source>&amp;Wait for Continue</source>
         <extracomment>A computer seat moves only when the player presses Continue.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esperar a Continuar</translation>
     </message>
     <message>
         <source>Move on their own: &amp;Slow</source>
         <extracomment>The computer seats move without Continue, about 1.5 seconds apart.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jugar solos: &amp;lento</translation>
     </message>
     <message>
         <source>Move on their own: &amp;Normal</source>
         <extracomment>The computer seats move without Continue, about 0.8 seconds apart.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jugar solos: &amp;normal</translation>
     </message>
     <message>
         <source>Move on their own: &amp;Fast</source>
         <extracomment>The computer seats move without Continue, about 0.3 seconds apart.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jugar solos: &amp;rápido</translation>
     </message>
 </context>
 <context>
     <name>quillmoor::HallOfFameDialog</name>
     <message>
         <source>Played</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugadas</translation>
     </message>
     <message>
         <source>Won</source>
-        <translation type="unfinished"></translation>
+        <translation>Ganadas</translation>
     </message>
     <message>
         <source>Win share</source>
         <extracomment>The share of the games played that were won, in per cent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Porcentaje de victorias</translation>
     </message>
     <message>
         <source>Current streak</source>
         <extracomment>The games won in a row since the last game lost.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Racha actual</translation>
     </message>
     <message>
         <source>Longest streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Racha más larga</translation>
     </message>
     <message>
         <source>Fewest turns to a win</source>
         <extracomment>The person&apos;s own turns in the quickest game won.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Menos turnos para ganar</translation>
     </message>
     <message>
         <source>Level 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel 1</translation>
     </message>
     <message>
         <source>Level 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel 2</translation>
     </message>
     <message>
         <source>Level 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nivel 3</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Experto</translation>
     </message>
     <message>
         <source>%1%</source>
         <extracomment>A share won in per cent, as &quot;75%&quot;.</extracomment>
-        <translation type="unfinished">%1%</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Hall of Fame</source>
-        <translation type="unfinished">Salón de la fama</translation>
+        <translation>Salón de la fama</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Restablecer</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Cerrar</translation>
     </message>
     <message>
         <source>None</source>
         <extracomment>No game has been won yet at this level.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna</translation>
     </message>
     <message>
         <source>Clear the Hall of Fame? Every count starts again from zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>¿Vaciar el salón de la fama? Todas las cuentas vuelven a empezar desde cero.</translation>
     </message>
 </context>
 <context>
@@ -1078,11 +1019,11 @@
     <message>
         <source>How to &amp;Play</source>
         <extracomment>The Help menu&apos;s item that shows the rules, the keys and the menus.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Cómo &amp;jugar</translation>
     </message>
     <message>
         <source>The results against each level of opponents (Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Los resultados contra cada nivel de rivales (Intro)</translation>
     </message>
 </context>
 </TS>

@@ -30,58 +30,11 @@
     </message>
 </context>
 <context>
-    <name>CardFaces</name>
-    <message>
-        <source>card deck %1 is not installed; the cards are drawn as designed</source>
-        <extracomment>A line on standard error: %1 is the id of a card deck that a setting named.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>card deck %1 cannot be used, %2; the cards are drawn as designed</source>
-        <extracomment>A line on standard error: %1 is a card deck&apos;s folder, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>CardPictures</name>
     <message>
         <source>Face-down card</source>
         <extracomment>A computer seat&apos;s card as a screen reader names it.</extracomment>
         <translation>Carte face cachée</translation>
-    </message>
-</context>
-<context>
-    <name>DeckShelf</name>
-    <message>
-        <source>card deck %1 left out: %2</source>
-        <extracomment>A line on standard error: %1 is a card deck&apos;s folder, %2 why it is not offered.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>its index.desktop cannot be read</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>its index.desktop is larger than %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>its folder name is not a plain word of its own</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>its drawing is not a file of its folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>its drawing is larger than %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -428,174 +381,174 @@
     <message>
         <source>%1: %2</source>
         <extracomment>A line of the Keys or Menus section of How to Play: the keys or the menu item, then what it does.</extracomment>
-        <translation type="unfinished">%1. %2 {1:?}</translation>
+        <translation>%1 : %2</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichier</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitter</translation>
     </message>
     <message>
         <source>Ends the program at once, also during a game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quitte le programme aussitôt, même pendant une partie.</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>Cheat Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode triche</translation>
     </message>
     <message>
         <source>Shows the computer seats&apos; cards face up, or hides them again. The setting lasts until the window is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Montre face visible les cartes des places de l&apos;ordinateur, ou les cache de nouveau. Le réglage dure jusqu&apos;à la fermeture de la fenêtre.</translation>
     </message>
     <message>
         <source>Opponents</source>
-        <translation type="unfinished"></translation>
+        <translation>Adversaires</translation>
     </message>
     <message>
         <source>Chooses how the computer seats play: Level 1 (the default), Level 2, Level 3 or Expert. The choice applies from the next Start Play; a game under way keeps its opponents. It is kept for the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisit comment jouent les places de l&apos;ordinateur : Niveau 1 (par défaut), Niveau 2, Niveau 3 ou Expert. Le choix vaut dès le prochain Commencer la partie ; une partie en cours garde ses adversaires. Il est conservé pour le prochain lancement.</translation>
     </message>
     <message>
         <source>Computer seats</source>
-        <translation type="unfinished"></translation>
+        <translation>Places de l&apos;ordinateur</translation>
     </message>
     <message>
         <source>Chooses whether the computer seats wait for Continue before each move (the default) or move on their own, Slow, Normal or Fast. Continue and C still move at once; no seat moves while a menu or a box is open, while the window is minimised or on your turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisit si les places de l&apos;ordinateur attendent Continuer avant chaque coup (par défaut) ou jouent d&apos;elles-mêmes, lent, normal ou rapide. Continuer et C font toujours jouer aussitôt ; aucune place ne joue tant qu&apos;un menu ou une boîte de message est ouvert, que la fenêtre est réduite ou que c&apos;est à vous de jouer.</translation>
     </message>
     <message>
         <source>Card faces</source>
-        <translation type="unfinished"></translation>
+        <translation>Faces des cartes</translation>
     </message>
     <message>
         <source>Chooses how the cards are drawn: Designed (the default), or one of the SVG card decks installed on the computer, with its own faces and back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisit comment les cartes sont dessinées : Dessin du jeu (par défaut), ou l&apos;un des jeux de cartes SVG installés sur l&apos;ordinateur, avec ses propres faces et son propre dos.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide</translation>
     </message>
     <message>
         <source>Submitting bug reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Envoyer un rapport de bogue</translation>
     </message>
     <message>
         <source>Explains how to send a bug report and offers to copy the contact address to the clipboard. The button Help: Submitting Bug Reports on the title screen does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Explique comment envoyer un rapport de bogue et propose de copier l&apos;adresse de contact dans le presse-papiers. Le bouton Aide : envoyer un rapport de bogue de l&apos;écran titre fait de même.</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Conseil</translation>
     </message>
     <message>
         <source>On your turn, picks in your hand the cards the Expert would lay, in place of the cards you had picked; you may change the picks before you play. When the Expert would pass, nothing is picked. On any other turn it does nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>À votre tour, choisit dans votre main les cartes que l&apos;Expert poserait, à la place des cartes que vous aviez choisies ; vous pouvez changer ces choix avant de jouer. Quand l&apos;Expert passerait, rien n&apos;est choisi. À tout autre tour, il ne fait rien.</translation>
     </message>
     <message>
         <source>How to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment jouer</translation>
     </message>
     <message>
         <source>Opens this window, from the title screen and from the table, also while a computer seat is to move; not while a message box is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvre cette fenêtre, depuis l&apos;écran titre et depuis la table, même quand une place de l&apos;ordinateur doit jouer ; pas tant qu&apos;une boîte de message est ouverte.</translation>
     </message>
     <message>
         <source>%1 &gt; %2</source>
         <extracomment>A menu and one of its items, as in &quot;Options &gt; Cheat Mode&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 &gt; %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A menu item and its key, as in &quot;Help &gt; Hint (H)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Quillmoor is a card game for one person against three computer players at a four-seat table. The 52 cards are dealt thirteen to each seat, and the first seat to lay all thirteen of its cards wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmoor est un jeu de cartes pour une personne contre trois joueurs de l&apos;ordinateur, à une table de quatre places. Les 52 cartes sont distribuées, treize à chaque place, et la première place à poser ses treize cartes gagne.</translation>
     </message>
     <message>
         <source>Press %1 to close this window and go back to the game.</source>
         <extracomment>%1 is the name of the key that closes the window, Escape.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Appuyez sur %1 pour fermer cette fenêtre et revenir au jeu.</translation>
     </message>
     <message>
         <source>A game</source>
-        <translation type="unfinished"></translation>
+        <translation>Une partie</translation>
     </message>
     <message>
         <source>On the title screen press Start Play. You hold the bottom hand (Player 4); Player 1 sits on the left, Player 2 at the top and Player 3 on the right. The seat that holds the three of diamonds opens, and its first set must contain that card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sur l&apos;écran titre, appuyez sur Commencer la partie. Vous tenez la main du bas (Joueur 4) ; Joueur 1 est assis à gauche, Joueur 2 en haut et Joueur 3 à droite. La place qui tient le trois de carreau ouvre, et sa première combinaison doit contenir cette carte.</translation>
     </message>
     <message>
         <source>In turn each seat either lays a set of one to five cards that beats the set on the table, or passes. When the three other seats have passed in a row, the seat that laid the last set has control: it may lead any set and may not pass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Chacune à son tour, chaque place pose une combinaison d&apos;une à cinq cartes qui bat la combinaison sur la table, ou passe. Quand les trois autres places ont passé à la suite, la place qui a posé la dernière combinaison a la main : elle peut entamer avec n&apos;importe quelle combinaison et ne peut pas passer.</translation>
     </message>
     <message>
         <source>Your turn</source>
-        <translation type="unfinished">À vous de jouer</translation>
+        <translation>Votre tour</translation>
     </message>
     <message>
         <source>Pick cards of your hand with the mouse or the keyboard; a picked card stands up out of the hand, and picking it again puts it back. Play lays the picked cards; Pass lets the turn go by. You cannot pass while you have control; then lead any set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Choisissez des cartes de votre main avec la souris ou le clavier ; une carte choisie se lève hors de la main, et la choisir à nouveau la remet en place. Jouer pose les cartes choisies ; Passer laisse passer votre tour. Vous ne pouvez pas passer quand vous avez la main ; entamez alors avec n&apos;importe quelle combinaison.</translation>
     </message>
     <message>
         <source>Which set beats which</source>
-        <translation type="unfinished"></translation>
+        <translation>Quelle combinaison bat laquelle</translation>
     </message>
     <message>
         <source>Cards rank by value from three up to ace and then two, and between cards of the same value by suit: diamonds, clubs, hearts, spades, from low to high.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les cartes se classent par valeur, du trois jusqu&apos;à l&apos;as puis le deux, et entre cartes de même valeur par couleur : carreau, trèfle, cœur, pique, de la plus basse à la plus haute.</translation>
     </message>
     <message>
         <source>The sets are the single card, the pair, the triple and the four (cards of one value), and five-card sets: straight (five values in sequence, not all of one suit; the highest is jack to two), flush (five of one suit), full house (a triple and a pair), four plus one, and straight flush, from low to high.</source>
-        <translation type="unfinished"></translation>
+        <translation>Les combinaisons sont la carte seule, la paire, le brelan et le carré (cartes d&apos;une même valeur), et les combinaisons de cinq cartes : suite (cinq valeurs qui se suivent, pas toutes de la même couleur ; la plus haute va du valet au deux), couleur (cinq d&apos;une même couleur), full (un brelan et une paire), carré plus une, et quinte flush, de la plus basse à la plus haute.</translation>
     </message>
     <message>
         <source>Without control a set must beat the set on the table: a set of the same kind that is higher, or a five-card set of a higher kind than the one on the table. Singles, pairs and straights compare their highest card, by value and then by suit; triples and fours their value; a full house its triple and a four plus one its four.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sans la main, une combinaison doit battre celle de la table : une combinaison de la même sorte plus haute, ou une combinaison de cinq cartes d&apos;une sorte plus haute que celle de la table. Les cartes seules, les paires et les suites comparent leur plus haute carte, par valeur puis par couleur ; les brelans et les carrés leur valeur ; un full son brelan et un carré plus une son carré.</translation>
     </message>
     <message>
         <source>A flush beats a flush when any of its cards is higher in value than the table&apos;s card in the same place, both sets sorted. A straight flush beats a straight flush only with the same top value and a higher top suit, or the same top suit and a higher top value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une couleur bat une couleur quand l&apos;une quelconque de ses cartes a une valeur plus haute que la carte de la table à la même place, les deux combinaisons triées. Une quinte flush ne bat une quinte flush que si sa plus haute carte a la même valeur et une couleur plus haute, ou la même couleur et une valeur plus haute.</translation>
     </message>
     <message>
         <source>When the next seat holds only one card, a single you lay must be your highest card. A set that may not be laid is refused in a message box and changes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand la place suivante n&apos;a plus qu&apos;une carte, une carte seule que vous posez doit être votre plus haute carte. Une combinaison qui ne peut pas être posée est refusée dans une boîte de message et ne change rien.</translation>
     </message>
     <message>
         <source>The computer seats&apos; turns</source>
-        <translation type="unfinished"></translation>
+        <translation>Les tours des places de l&apos;ordinateur</translation>
     </message>
     <message>
         <source>A computer seat moves as soon as the turn reaches it. While it has the turn, press Continue to let the next seat move. The two lines above the centre of the table say what the seat to move has done and who has passed since the last set, and the name of the seat to move is written in bold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une place de l&apos;ordinateur joue dès que son tour arrive. Pendant son tour, appuyez sur Continuer pour laisser jouer la place suivante. Les deux lignes au-dessus du centre de la table disent ce qu&apos;a fait la place qui doit jouer et qui a passé depuis la dernière combinaison, et le nom de la place qui doit jouer est écrit en gras.</translation>
     </message>
     <message>
         <source>The end of a game</source>
-        <translation type="unfinished"></translation>
+        <translation>La fin d&apos;une partie</translation>
     </message>
     <message>
         <source>When a seat has laid its last card the window names the winner and goes back to the title screen, where Start Play deals a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quand une place a posé sa dernière carte, la fenêtre nomme le gagnant et revient à l&apos;écran titre, où Commencer la partie distribue une nouvelle partie.</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Touches</translation>
     </message>
     <message>
         <source>The whole game can be played from the keyboard; each button&apos;s tooltip names its keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>Toute la partie se joue au clavier ; l&apos;infobulle de chaque bouton indique ses touches.</translation>
     </message>
     <message>
         <source>Menus</source>
-        <translation type="unfinished"></translation>
+        <translation>Menus</translation>
     </message>
 </context>
 <context>
@@ -635,28 +588,6 @@
         <source>Hear the counts, the set to beat, the passes, control and the turn (T)</source>
         <extracomment>T is the key that reads the whole table.</extracomment>
         <translation>Entendre les cartes restantes, la combinaison à battre, les passes, la main et le tour (T)</translation>
-    </message>
-</context>
-<context>
-    <name>SvgDeck</name>
-    <message numerus="yes">
-        <source>its drawing unpacks to more than %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>its drawing is larger than %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>its drawing has no card %1</source>
-        <extracomment>A line on standard error: %1 is the id of an element of a card deck&apos;s SVG drawing.</extracomment>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -737,68 +668,78 @@
     <name>WindowKeys</name>
     <message>
         <source>On the table: move between your hand and the enabled play buttons. On the title screen: move between the enabled buttons.</source>
-        <translation type="unfinished"></translation>
+        <translation>À la table : passer de votre main aux boutons de jeu actifs et inversement. Sur l&apos;écran titre : passer d&apos;un bouton actif à l&apos;autre.</translation>
     </message>
     <message>
         <source>In your hand: move the focus mark to the previous, next, first or last card still in your hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans votre main : déplacer la marque de focus sur la carte précédente, suivante, première ou dernière encore dans votre main.</translation>
     </message>
     <message>
         <source>On a button: %1 and the left arrow move the focus back, %2 and the right arrow move it on.</source>
         <extracomment>%1 and %2 are the names of the keys Up and Down.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sur un bouton : %1 et la flèche gauche ramènent le focus en arrière, %2 et la flèche droite le font avancer.</translation>
     </message>
     <message>
         <source>In your hand: pick or unpick the marked card, as a click on it does. On the title screen: press the focused button. It does not press the play buttons, so a stray press cannot move the game on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dans votre main : choisir la carte marquée ou annuler son choix, comme un clic dessus. Sur l&apos;écran titre : appuyer sur le bouton qui a le focus. Elle n&apos;appuie pas sur les boutons de jeu, pour qu&apos;une pression par mégarde ne fasse pas avancer la partie.</translation>
     </message>
     <message>
         <source>Press the focused button; in your hand, Play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Appuyer sur le bouton qui a le focus ; dans votre main, Jouer.</translation>
     </message>
     <message>
         <source>Pass, when it is enabled; while you have control, a screen reader is told why you cannot pass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passer, quand il est actif ; quand vous avez la main, un lecteur d&apos;écran apprend pourquoi vous ne pouvez pas passer.</translation>
     </message>
     <message>
         <source>Continue, when it is enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuer, quand il est actif.</translation>
     </message>
     <message>
         <source>Unpick every picked card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler le choix de toutes les cartes choisies.</translation>
     </message>
     <message>
         <source>Hint: on your turn, pick the cards the Expert would lay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conseil : à votre tour, choisir les cartes que l&apos;Expert poserait.</translation>
     </message>
     <message>
         <source>Tell a screen reader the whole table: each seat&apos;s count, the set on the table, who has passed since, who has control and whose turn it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dire toute la table à un lecteur d&apos;écran : le nombre de cartes de chaque place, la combinaison sur la table, qui a passé depuis, qui a la main et à qui c&apos;est de jouer.</translation>
     </message>
     <message>
         <source>Open the File, Options and Help menus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir les menus Fichier, Options et Aide.</translation>
     </message>
     <message>
         <source>Open this window, How to Play, from the title screen and from the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ouvrir cette fenêtre, Comment jouer, depuis l&apos;écran titre et depuis la table.</translation>
     </message>
     <message>
         <source>Switch full screen on or off, anywhere in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Activer ou désactiver le plein écran, partout dans la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <extracomment>The Escape key, as the Keys section of How to Play names it.</extracomment>
+        <translation>Échap</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the names of keys that do one thing, as in &quot;Tab, Shift+Tab&quot;.</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>
     <name>quillmoor::CardFacesMenu</name>
     <message>
         <source>Card &amp;faces</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Faces des cartes</translation>
     </message>
     <message>
         <source>&amp;Designed</source>
         <extracomment>The cards as the game draws them itself, not from an installed deck.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Dessin du jeu</translation>
     </message>
 </context>
 <context>
@@ -806,103 +747,103 @@
     <message>
         <source>&amp;Computer seats</source>
         <extracomment>The submenu of Options that sets how the computer seats take their turns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Places de l&apos;ordinateur</translation>
     </message>
     <message>
         <source>How the computer seats take their turns: each at a press of Continue, or one after another on their own</source>
-        <translation type="unfinished"></translation>
+        <translation>Comment les places de l&apos;ordinateur jouent leur tour : chacune à une pression sur Continuer, ou l&apos;une après l&apos;autre d&apos;elles-mêmes</translation>
     </message>
     <message>
         <source>&amp;Wait for Continue</source>
         <extracomment>A computer seat moves only when the player presses Continue.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Attendre Continuer</translation>
     </message>
     <message>
         <source>Move on their own: &amp;Slow</source>
         <extracomment>The computer seats move without Continue, about 1.5 seconds apart.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jouer d&apos;elles-mêmes : &amp;lent</translation>
     </message>
     <message>
         <source>Move on their own: &amp;Normal</source>
         <extracomment>The computer seats move without Continue, about 0.8 seconds apart.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jouer d&apos;elles-mêmes : &amp;normal</translation>
     </message>
     <message>
         <source>Move on their own: &amp;Fast</source>
         <extracomment>The computer seats move without Continue, about 0.3 seconds apart.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jouer d&apos;elles-mêmes : &amp;rapide</translation>
     </message>
 </context>
 <context>
     <name>quillmoor::HallOfFameDialog</name>
     <message>
         <source>Played</source>
-        <translation type="unfinished"></translation>
+        <translation>Jouées</translation>
     </message>
     <message>
         <source>Won</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagnées</translation>
     </message>
     <message>
         <source>Win share</source>
         <extracomment>The share of the games played that were won, in per cent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Part de victoires</translation>
     </message>
     <message>
         <source>Current streak</source>
         <extracomment>The games won in a row since the last game lost.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Série en cours</translation>
     </message>
     <message>
         <source>Longest streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Plus longue série</translation>
     </message>
     <message>
         <source>Fewest turns to a win</source>
         <extracomment>The person&apos;s own turns in the quickest game won.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Moins de tours pour gagner</translation>
     </message>
     <message>
         <source>Level 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 1</translation>
     </message>
     <message>
         <source>Level 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 2</translation>
     </message>
     <message>
         <source>Level 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Niveau 3</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Expert</translation>
     </message>
     <message>
         <source>%1%</source>
         <extracomment>A share won in per cent, as &quot;75%&quot;.</extracomment>
-        <translation type="unfinished">%1%</translation>
+        <translation>%1&#xa0;%</translation>
     </message>
     <message>
         <source>Hall of Fame</source>
-        <translation type="unfinished">Palmarès</translation>
+        <translation>Palmarès</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réinitialiser</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fermer</translation>
     </message>
     <message>
         <source>None</source>
         <extracomment>No game has been won yet at this level.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Aucune</translation>
     </message>
     <message>
         <source>Clear the Hall of Fame? Every count starts again from zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vider le palmarès ? Chaque compte repart de zéro.</translation>
     </message>
 </context>
 <context>
@@ -1078,11 +1019,11 @@
     <message>
         <source>How to &amp;Play</source>
         <extracomment>The Help menu&apos;s item that shows the rules, the keys and the menus.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Comment &amp;jouer</translation>
     </message>
     <message>
         <source>The results against each level of opponents (Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Les résultats contre chaque niveau d&apos;adversaires (Entrée)</translation>
     </message>
 </context>
 </TS>

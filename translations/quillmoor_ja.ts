@@ -30,56 +30,11 @@
     </message>
 </context>
 <context>
-    <name>CardFaces</name>
-    <message>
-        <source>card deck %1 is not installed; the cards are drawn as designed</source>
-        <extracomment>A line on standard error: %1 is the id of a card deck that a setting named.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>card deck %1 cannot be used, %2; the cards are drawn as designed</source>
-        <extracomment>A line on standard error: %1 is a card deck&apos;s folder, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>CardPictures</name>
     <message>
         <source>Face-down card</source>
         <extracomment>A computer seat&apos;s card as a screen reader names it.</extracomment>
         <translation>裏向きのカード</translation>
-    </message>
-</context>
-<context>
-    <name>DeckShelf</name>
-    <message>
-        <source>card deck %1 left out: %2</source>
-        <extracomment>A line on standard error: %1 is a card deck&apos;s folder, %2 why it is not offered.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>its index.desktop cannot be read</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>its index.desktop is larger than %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>its folder name is not a plain word of its own</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>its drawing is not a file of its folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>its drawing is larger than %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -424,174 +379,174 @@
     <message>
         <source>%1: %2</source>
         <extracomment>A line of the Keys or Menus section of How to Play: the keys or the menu item, then what it does.</extracomment>
-        <translation type="unfinished">%1。%2 {1:?}</translation>
+        <translation>%1：%2</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>ファイル</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Ends the program at once, also during a game.</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラムをすぐに終了します。ゲーム中でも終了します。</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>オプション</translation>
     </message>
     <message>
         <source>Cheat Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>チートモード</translation>
     </message>
     <message>
         <source>Shows the computer seats&apos; cards face up, or hides them again. The setting lasts until the window is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>コンピューターの席のカードを表向きに見せるか、また隠します。この設定はウィンドウを閉じるまで続きます。</translation>
     </message>
     <message>
         <source>Opponents</source>
-        <translation type="unfinished"></translation>
+        <translation>対戦相手</translation>
     </message>
     <message>
         <source>Chooses how the computer seats play: Level 1 (the default), Level 2, Level 3 or Expert. The choice applies from the next Start Play; a game under way keeps its opponents. It is kept for the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>コンピューターの席の強さを選びます：レベル 1（既定）、レベル 2、レベル 3、エキスパート。選択は次の「ゲーム開始」から有効で、進行中のゲームの相手は変わりません。次回の起動時にも引き継がれます。</translation>
     </message>
     <message>
         <source>Computer seats</source>
-        <translation type="unfinished"></translation>
+        <translation>コンピューターの席</translation>
     </message>
     <message>
         <source>Chooses whether the computer seats wait for Continue before each move (the default) or move on their own, Slow, Normal or Fast. Continue and C still move at once; no seat moves while a menu or a box is open, while the window is minimised or on your turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>コンピューターの席が手番ごとに「続ける」を待つ（既定）か、自動で進むか（遅い、普通、速い）を選びます。「続ける」と C は今までどおりすぐに進めます。メニューやメッセージボックスが開いている間、ウィンドウが最小化されている間、あなたの番の間は、どの席も進みません。</translation>
     </message>
     <message>
         <source>Card faces</source>
-        <translation type="unfinished"></translation>
+        <translation>カードの絵柄</translation>
     </message>
     <message>
         <source>Chooses how the cards are drawn: Designed (the default), or one of the SVG card decks installed on the computer, with its own faces and back.</source>
-        <translation type="unfinished"></translation>
+        <translation>カードの描き方を選びます：標準デザイン（既定）か、コンピューターにインストールされた SVG カードデッキのいずれかで、デッキ独自の表面と裏面を使います。</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>ヘルプ</translation>
     </message>
     <message>
         <source>Submitting bug reports</source>
-        <translation type="unfinished"></translation>
+        <translation>バグ報告の送り方</translation>
     </message>
     <message>
         <source>Explains how to send a bug report and offers to copy the contact address to the clipboard. The button Help: Submitting Bug Reports on the title screen does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>バグ報告の送り方を説明し、連絡先アドレスをクリップボードにコピーするかを尋ねます。タイトル画面の「ヘルプ：バグ報告の送り方」ボタンも同じです。</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒント</translation>
     </message>
     <message>
         <source>On your turn, picks in your hand the cards the Expert would lay, in place of the cards you had picked; you may change the picks before you play. When the Expert would pass, nothing is picked. On any other turn it does nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>あなたの番のとき、エキスパートが出すカードを手札から選びます。それまで選んでいたカードは置き換えられます。出す前に選択を変えることもできます。エキスパートならパスする場面では、何も選ばれません。ほかの番では何もしません。</translation>
     </message>
     <message>
         <source>How to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>遊び方</translation>
     </message>
     <message>
         <source>Opens this window, from the title screen and from the table, also while a computer seat is to move; not while a message box is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>このウィンドウを開きます。タイトル画面からもテーブルからも、コンピューターの席の手番中でも開けます。メッセージボックスが開いている間は開きません。</translation>
     </message>
     <message>
         <source>%1 &gt; %2</source>
         <extracomment>A menu and one of its items, as in &quot;Options &gt; Cheat Mode&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 &gt; %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A menu item and its key, as in &quot;Help &gt; Hint (H)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1（%2）</translation>
     </message>
     <message>
         <source>Quillmoor is a card game for one person against three computer players at a four-seat table. The 52 cards are dealt thirteen to each seat, and the first seat to lay all thirteen of its cards wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmoor は、4 席のテーブルで 1 人が 3 人のコンピューターのプレイヤーと戦うカードゲームです。52 枚のカードを各席に 13 枚ずつ配り、最初に 13 枚すべてを出し切った席が勝ちです。</translation>
     </message>
     <message>
         <source>Press %1 to close this window and go back to the game.</source>
         <extracomment>%1 is the name of the key that closes the window, Escape.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 を押すとこのウィンドウを閉じてゲームに戻ります。</translation>
     </message>
     <message>
         <source>A game</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームの進み方</translation>
     </message>
     <message>
         <source>On the title screen press Start Play. You hold the bottom hand (Player 4); Player 1 sits on the left, Player 2 at the top and Player 3 on the right. The seat that holds the three of diamonds opens, and its first set must contain that card.</source>
-        <translation type="unfinished"></translation>
+        <translation>タイトル画面で「ゲーム開始」を押します。あなたは下の手札（プレイヤー 4）を持ちます。プレイヤー 1 は左、プレイヤー 2 は上、プレイヤー 3 は右に座ります。ダイヤの3を持つ席が最初に出し、その最初の組にはそのカードを含めなければなりません。</translation>
     </message>
     <message>
         <source>In turn each seat either lays a set of one to five cards that beats the set on the table, or passes. When the three other seats have passed in a row, the seat that laid the last set has control: it may lead any set and may not pass.</source>
-        <translation type="unfinished"></translation>
+        <translation>各席は順番に、場の組に勝つ 1～5 枚の組を出すか、パスします。ほかの 3 席が続けてパスすると、最後の組を出した席が親になります。親はどんな組でも出すことができ、パスはできません。</translation>
     </message>
     <message>
         <source>Your turn</source>
-        <translation type="unfinished">あなたの番です</translation>
+        <translation>あなたの番</translation>
     </message>
     <message>
         <source>Pick cards of your hand with the mouse or the keyboard; a picked card stands up out of the hand, and picking it again puts it back. Play lays the picked cards; Pass lets the turn go by. You cannot pass while you have control; then lead any set.</source>
-        <translation type="unfinished"></translation>
+        <translation>マウスかキーボードで手札のカードを選びます。選んだカードは手札から浮き上がり、もう一度選ぶと元に戻ります。「出す」で選んだカードを出し、「パス」でこの番をパスします。親のときはパスできないので、どんな組でも出してください。</translation>
     </message>
     <message>
         <source>Which set beats which</source>
-        <translation type="unfinished"></translation>
+        <translation>組の強さ</translation>
     </message>
     <message>
         <source>Cards rank by value from three up to ace and then two, and between cards of the same value by suit: diamonds, clubs, hearts, spades, from low to high.</source>
-        <translation type="unfinished"></translation>
+        <translation>カードの強さは数字の順で、3 から A まで上がり、その上が 2 です。同じ数字のカードはスートの順で、弱い方からダイヤ、クラブ、ハート、スペードです。</translation>
     </message>
     <message>
         <source>The sets are the single card, the pair, the triple and the four (cards of one value), and five-card sets: straight (five values in sequence, not all of one suit; the highest is jack to two), flush (five of one suit), full house (a triple and a pair), four plus one, and straight flush, from low to high.</source>
-        <translation type="unfinished"></translation>
+        <translation>組には、シングル、ペア、スリーカード、フォーカード（同じ数字のカード）と、5 枚の組があります。5 枚の組は弱い方から、ストレート（連続する 5 つの数字で、すべて同じスートではないもの。最も強いのは J から 2）、フラッシュ（同じスート 5 枚）、フルハウス（スリーカードとペア）、フォーカード＋1、ストレートフラッシュです。</translation>
     </message>
     <message>
         <source>Without control a set must beat the set on the table: a set of the same kind that is higher, or a five-card set of a higher kind than the one on the table. Singles, pairs and straights compare their highest card, by value and then by suit; triples and fours their value; a full house its triple and a four plus one its four.</source>
-        <translation type="unfinished"></translation>
+        <translation>親でないときは、場の組に勝つ組を出さなければなりません。同じ種類でより強い組か、場の組より上の種類の 5 枚の組です。シングル、ペア、ストレートは一番強いカードを数字、次にスートで比べます。スリーカードとフォーカードは数字を、フルハウスはそのスリーカードを、フォーカード＋1 はそのフォーカードを比べます。</translation>
     </message>
     <message>
         <source>A flush beats a flush when any of its cards is higher in value than the table&apos;s card in the same place, both sets sorted. A straight flush beats a straight flush only with the same top value and a higher top suit, or the same top suit and a higher top value.</source>
-        <translation type="unfinished"></translation>
+        <translation>フラッシュがフラッシュに勝つのは、両方の組を並べたとき、どれか 1 枚が場の組の同じ位置のカードより数字が強い場合です。ストレートフラッシュがストレートフラッシュに勝つのは、一番強いカードの数字が同じでスートが強い場合か、スートが同じで数字が強い場合だけです。</translation>
     </message>
     <message>
         <source>When the next seat holds only one card, a single you lay must be your highest card. A set that may not be laid is refused in a message box and changes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>次の席の残りが 1 枚のとき、あなたがシングルを出すなら一番強いカードでなければなりません。出せない組はメッセージボックスで断られ、何も変わりません。</translation>
     </message>
     <message>
         <source>The computer seats&apos; turns</source>
-        <translation type="unfinished"></translation>
+        <translation>コンピューターの席の番</translation>
     </message>
     <message>
         <source>A computer seat moves as soon as the turn reaches it. While it has the turn, press Continue to let the next seat move. The two lines above the centre of the table say what the seat to move has done and who has passed since the last set, and the name of the seat to move is written in bold.</source>
-        <translation type="unfinished"></translation>
+        <translation>コンピューターの席は、番が回ってくるとすぐに動きます。その席の番の間は、「続ける」を押すと次の席に進みます。テーブル中央の上の 2 行は、手番の席が何をしたかと、最後の組のあとに誰がパスしたかを示し、手番の席の名前は太字で書かれます。</translation>
     </message>
     <message>
         <source>The end of a game</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームの終わり</translation>
     </message>
     <message>
         <source>When a seat has laid its last card the window names the winner and goes back to the title screen, where Start Play deals a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>ある席が最後のカードを出すと、ウィンドウが勝者を告げてタイトル画面に戻ります。そこで「ゲーム開始」を押すと新しいゲームが配られます。</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>キー</translation>
     </message>
     <message>
         <source>The whole game can be played from the keyboard; each button&apos;s tooltip names its keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームはすべてキーボードで遊べます。各ボタンのツールチップにそのキーが書かれています。</translation>
     </message>
     <message>
         <source>Menus</source>
-        <translation type="unfinished"></translation>
+        <translation>メニュー</translation>
     </message>
 </context>
 <context>
@@ -631,26 +586,6 @@
         <source>Hear the counts, the set to beat, the passes, control and the turn (T)</source>
         <extracomment>T is the key that reads the whole table.</extracomment>
         <translation>枚数、勝つべき組、パス、親、手番を聞く（T）</translation>
-    </message>
-</context>
-<context>
-    <name>SvgDeck</name>
-    <message numerus="yes">
-        <source>its drawing unpacks to more than %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>its drawing is larger than %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>its drawing has no card %1</source>
-        <extracomment>A line on standard error: %1 is the id of an element of a card deck&apos;s SVG drawing.</extracomment>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -730,68 +665,78 @@
     <name>WindowKeys</name>
     <message>
         <source>On the table: move between your hand and the enabled play buttons. On the title screen: move between the enabled buttons.</source>
-        <translation type="unfinished"></translation>
+        <translation>テーブルでは、手札と使えるプレイボタンの間を移動します。タイトル画面では、使えるボタンの間を移動します。</translation>
     </message>
     <message>
         <source>In your hand: move the focus mark to the previous, next, first or last card still in your hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>手札では、フォーカスの印を、まだ手札にある前、次、最初、最後のカードに移します。</translation>
     </message>
     <message>
         <source>On a button: %1 and the left arrow move the focus back, %2 and the right arrow move it on.</source>
         <extracomment>%1 and %2 are the names of the keys Up and Down.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ボタンでは、%1 と左矢印でフォーカスを前に戻し、%2 と右矢印で先に進めます。</translation>
     </message>
     <message>
         <source>In your hand: pick or unpick the marked card, as a click on it does. On the title screen: press the focused button. It does not press the play buttons, so a stray press cannot move the game on.</source>
-        <translation type="unfinished"></translation>
+        <translation>手札では、印の付いたカードを選ぶか選択を外します。クリックしたときと同じです。タイトル画面では、フォーカスのあるボタンを押します。プレイボタンは押さないので、うっかり押してもゲームは進みません。</translation>
     </message>
     <message>
         <source>Press the focused button; in your hand, Play.</source>
-        <translation type="unfinished"></translation>
+        <translation>フォーカスのあるボタンを押します。手札では「出す」です。</translation>
     </message>
     <message>
         <source>Pass, when it is enabled; while you have control, a screen reader is told why you cannot pass.</source>
-        <translation type="unfinished"></translation>
+        <translation>「パス」が使えるときはパスします。親のときは、パスできない理由をスクリーンリーダーに伝えます。</translation>
     </message>
     <message>
         <source>Continue, when it is enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>「続ける」が使えるときは押します。</translation>
     </message>
     <message>
         <source>Unpick every picked card.</source>
-        <translation type="unfinished"></translation>
+        <translation>選んだカードの選択をすべて外します。</translation>
     </message>
     <message>
         <source>Hint: on your turn, pick the cards the Expert would lay.</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒント：あなたの番のとき、エキスパートが出すカードを選びます。</translation>
     </message>
     <message>
         <source>Tell a screen reader the whole table: each seat&apos;s count, the set on the table, who has passed since, who has control and whose turn it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>スクリーンリーダーにテーブル全体を伝えます。各席の枚数、場の組、その後パスした人、親は誰か、誰の番か。</translation>
     </message>
     <message>
         <source>Open the File, Options and Help menus.</source>
-        <translation type="unfinished"></translation>
+        <translation>「ファイル」「オプション」「ヘルプ」メニューを開きます。</translation>
     </message>
     <message>
         <source>Open this window, How to Play, from the title screen and from the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>このウィンドウ「遊び方」を開きます。タイトル画面からもテーブルからも開けます。</translation>
     </message>
     <message>
         <source>Switch full screen on or off, anywhere in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>全画面のオン・オフを切り替えます。ウィンドウのどこでも使えます。</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <extracomment>The Escape key, as the Keys section of How to Play names it.</extracomment>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the names of keys that do one thing, as in &quot;Tab, Shift+Tab&quot;.</extracomment>
+        <translation>、</translation>
     </message>
 </context>
 <context>
     <name>quillmoor::CardFacesMenu</name>
     <message>
         <source>Card &amp;faces</source>
-        <translation type="unfinished"></translation>
+        <translation>カードの絵柄(&amp;F)</translation>
     </message>
     <message>
         <source>&amp;Designed</source>
         <extracomment>The cards as the game draws them itself, not from an installed deck.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>標準デザイン(&amp;D)</translation>
     </message>
 </context>
 <context>
@@ -799,103 +744,103 @@
     <message>
         <source>&amp;Computer seats</source>
         <extracomment>The submenu of Options that sets how the computer seats take their turns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>コンピューターの席(&amp;C)</translation>
     </message>
     <message>
         <source>How the computer seats take their turns: each at a press of Continue, or one after another on their own</source>
-        <translation type="unfinished"></translation>
+        <translation>コンピューターの席の進め方：「続ける」を押すたびに 1 席ずつか、自動で次々に</translation>
     </message>
     <message>
         <source>&amp;Wait for Continue</source>
         <extracomment>A computer seat moves only when the player presses Continue.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>「続ける」を待つ(&amp;W)</translation>
     </message>
     <message>
         <source>Move on their own: &amp;Slow</source>
         <extracomment>The computer seats move without Continue, about 1.5 seconds apart.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>自動で進む：遅い(&amp;S)</translation>
     </message>
     <message>
         <source>Move on their own: &amp;Normal</source>
         <extracomment>The computer seats move without Continue, about 0.8 seconds apart.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>自動で進む：普通(&amp;N)</translation>
     </message>
     <message>
         <source>Move on their own: &amp;Fast</source>
         <extracomment>The computer seats move without Continue, about 0.3 seconds apart.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>自動で進む：速い(&amp;F)</translation>
     </message>
 </context>
 <context>
     <name>quillmoor::HallOfFameDialog</name>
     <message>
         <source>Played</source>
-        <translation type="unfinished"></translation>
+        <translation>プレイ数</translation>
     </message>
     <message>
         <source>Won</source>
-        <translation type="unfinished"></translation>
+        <translation>勝ち数</translation>
     </message>
     <message>
         <source>Win share</source>
         <extracomment>The share of the games played that were won, in per cent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>勝率</translation>
     </message>
     <message>
         <source>Current streak</source>
         <extracomment>The games won in a row since the last game lost.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>現在の連勝</translation>
     </message>
     <message>
         <source>Longest streak</source>
-        <translation type="unfinished"></translation>
+        <translation>最長連勝</translation>
     </message>
     <message>
         <source>Fewest turns to a win</source>
         <extracomment>The person&apos;s own turns in the quickest game won.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>勝つまでの最少手番</translation>
     </message>
     <message>
         <source>Level 1</source>
-        <translation type="unfinished"></translation>
+        <translation>レベル 1</translation>
     </message>
     <message>
         <source>Level 2</source>
-        <translation type="unfinished"></translation>
+        <translation>レベル 2</translation>
     </message>
     <message>
         <source>Level 3</source>
-        <translation type="unfinished"></translation>
+        <translation>レベル 3</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>エキスパート</translation>
     </message>
     <message>
         <source>%1%</source>
         <extracomment>A share won in per cent, as &quot;75%&quot;.</extracomment>
-        <translation type="unfinished">%1%</translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Hall of Fame</source>
-        <translation type="unfinished">殿堂</translation>
+        <translation>殿堂</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>リセット(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>閉じる(&amp;C)</translation>
     </message>
     <message>
         <source>None</source>
         <extracomment>No game has been won yet at this level.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>なし</translation>
     </message>
     <message>
         <source>Clear the Hall of Fame? Every count starts again from zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>殿堂をクリアしますか？すべての記録が 0 からやり直しになります。</translation>
     </message>
 </context>
 <context>
@@ -1071,11 +1016,11 @@
     <message>
         <source>How to &amp;Play</source>
         <extracomment>The Help menu&apos;s item that shows the rules, the keys and the menus.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>遊び方(&amp;P)</translation>
     </message>
     <message>
         <source>The results against each level of opponents (Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>対戦相手のレベルごとの成績（Enter）</translation>
     </message>
 </context>
 </TS>

@@ -30,58 +30,11 @@
     </message>
 </context>
 <context>
-    <name>CardFaces</name>
-    <message>
-        <source>card deck %1 is not installed; the cards are drawn as designed</source>
-        <extracomment>A line on standard error: %1 is the id of a card deck that a setting named.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>card deck %1 cannot be used, %2; the cards are drawn as designed</source>
-        <extracomment>A line on standard error: %1 is a card deck&apos;s folder, %2 what is wrong with it.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-</context>
-<context>
     <name>CardPictures</name>
     <message>
         <source>Face-down card</source>
         <extracomment>A computer seat&apos;s card as a screen reader names it.</extracomment>
         <translation>Carta virada para baixo</translation>
-    </message>
-</context>
-<context>
-    <name>DeckShelf</name>
-    <message>
-        <source>card deck %1 left out: %2</source>
-        <extracomment>A line on standard error: %1 is a card deck&apos;s folder, %2 why it is not offered.</extracomment>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>its index.desktop cannot be read</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>its index.desktop is larger than %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>its folder name is not a plain word of its own</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>its drawing is not a file of its folder</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message numerus="yes">
-        <source>its drawing is larger than %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
     </message>
 </context>
 <context>
@@ -428,174 +381,174 @@
     <message>
         <source>%1: %2</source>
         <extracomment>A line of the Keys or Menus section of How to Play: the keys or the menu item, then what it does.</extracomment>
-        <translation type="unfinished">%1. %2 {1:?}</translation>
+        <translation>%1: %2</translation>
     </message>
     <message>
         <source>File</source>
-        <translation type="unfinished"></translation>
+        <translation>Arquivo</translation>
     </message>
     <message>
         <source>Exit</source>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Ends the program at once, also during a game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Encerra o programa na hora, também durante um jogo.</translation>
     </message>
     <message>
         <source>Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opções</translation>
     </message>
     <message>
         <source>Cheat Mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Modo trapaça</translation>
     </message>
     <message>
         <source>Shows the computer seats&apos; cards face up, or hides them again. The setting lasts until the window is closed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostra viradas para cima as cartas dos lugares do computador, ou as esconde de novo. A configuração vale até a janela ser fechada.</translation>
     </message>
     <message>
         <source>Opponents</source>
-        <translation type="unfinished"></translation>
+        <translation>Adversários</translation>
     </message>
     <message>
         <source>Chooses how the computer seats play: Level 1 (the default), Level 2, Level 3 or Expert. The choice applies from the next Start Play; a game under way keeps its opponents. It is kept for the next start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolhe como os lugares do computador jogam: Nível 1 (o padrão), Nível 2, Nível 3 ou Especialista. A escolha vale a partir do próximo Começar o jogo; um jogo em andamento mantém seus adversários. Ela é mantida para o próximo início.</translation>
     </message>
     <message>
         <source>Computer seats</source>
-        <translation type="unfinished"></translation>
+        <translation>Lugares do computador</translation>
     </message>
     <message>
         <source>Chooses whether the computer seats wait for Continue before each move (the default) or move on their own, Slow, Normal or Fast. Continue and C still move at once; no seat moves while a menu or a box is open, while the window is minimised or on your turn.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolhe se os lugares do computador esperam por Continuar antes de cada jogada (o padrão) ou jogam sozinhos, lento, normal ou rápido. Continuar e C continuam fazendo jogar na hora; nenhum lugar joga enquanto um menu ou uma caixa de mensagem está aberta, enquanto a janela está minimizada ou na sua vez.</translation>
     </message>
     <message>
         <source>Card faces</source>
-        <translation type="unfinished"></translation>
+        <translation>Faces das cartas</translation>
     </message>
     <message>
         <source>Chooses how the cards are drawn: Designed (the default), or one of the SVG card decks installed on the computer, with its own faces and back.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolhe como as cartas são desenhadas: Design próprio (o padrão) ou um dos baralhos SVG instalados no computador, com as suas próprias faces e o seu próprio verso.</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajuda</translation>
     </message>
     <message>
         <source>Submitting bug reports</source>
-        <translation type="unfinished"></translation>
+        <translation>Relatar erros</translation>
     </message>
     <message>
         <source>Explains how to send a bug report and offers to copy the contact address to the clipboard. The button Help: Submitting Bug Reports on the title screen does the same.</source>
-        <translation type="unfinished"></translation>
+        <translation>Explica como mandar um relatório de erros e oferece copiar o endereço de contato para a área de transferência. O botão Ajuda: relatar erros da tela de título faz o mesmo.</translation>
     </message>
     <message>
         <source>Hint</source>
-        <translation type="unfinished"></translation>
+        <translation>Dica</translation>
     </message>
     <message>
         <source>On your turn, picks in your hand the cards the Expert would lay, in place of the cards you had picked; you may change the picks before you play. When the Expert would pass, nothing is picked. On any other turn it does nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na sua vez, escolhe na sua mão as cartas que o Especialista jogaria, no lugar das cartas que você tinha escolhido; você pode mudar as escolhas antes de jogar. Quando o Especialista passaria, nada é escolhido. Em qualquer outra vez, não faz nada.</translation>
     </message>
     <message>
         <source>How to Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Como jogar</translation>
     </message>
     <message>
         <source>Opens this window, from the title screen and from the table, also while a computer seat is to move; not while a message box is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abre esta janela, da tela de título e da mesa, também quando é a vez de um lugar do computador; não enquanto uma caixa de mensagem está aberta.</translation>
     </message>
     <message>
         <source>%1 &gt; %2</source>
         <extracomment>A menu and one of its items, as in &quot;Options &gt; Cheat Mode&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 &gt; %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A menu item and its key, as in &quot;Help &gt; Hint (H)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Quillmoor is a card game for one person against three computer players at a four-seat table. The 52 cards are dealt thirteen to each seat, and the first seat to lay all thirteen of its cards wins.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quillmoor é um jogo de cartas para uma pessoa contra três jogadores do computador, numa mesa de quatro lugares. As 52 cartas são distribuídas, treze para cada lugar, e vence o primeiro lugar a jogar todas as suas treze cartas.</translation>
     </message>
     <message>
         <source>Press %1 to close this window and go back to the game.</source>
         <extracomment>%1 is the name of the key that closes the window, Escape.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pressione %1 para fechar esta janela e voltar ao jogo.</translation>
     </message>
     <message>
         <source>A game</source>
-        <translation type="unfinished"></translation>
+        <translation>Um jogo</translation>
     </message>
     <message>
         <source>On the title screen press Start Play. You hold the bottom hand (Player 4); Player 1 sits on the left, Player 2 at the top and Player 3 on the right. The seat that holds the three of diamonds opens, and its first set must contain that card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na tela de título, pressione Começar o jogo. Você segura a mão de baixo (Jogador 4); o Jogador 1 senta à esquerda, o Jogador 2 em cima e o Jogador 3 à direita. O lugar que tem o três de ouros abre, e a sua primeira combinação deve ter essa carta.</translation>
     </message>
     <message>
         <source>In turn each seat either lays a set of one to five cards that beats the set on the table, or passes. When the three other seats have passed in a row, the seat that laid the last set has control: it may lead any set and may not pass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na sua vez, cada lugar joga uma combinação de uma a cinco cartas que vence a combinação da mesa, ou passa. Quando os outros três lugares passaram em seguida, o lugar que jogou a última combinação tem o controle: pode sair com qualquer combinação e não pode passar.</translation>
     </message>
     <message>
         <source>Your turn</source>
-        <translation type="unfinished">Sua vez</translation>
+        <translation>Sua vez</translation>
     </message>
     <message>
         <source>Pick cards of your hand with the mouse or the keyboard; a picked card stands up out of the hand, and picking it again puts it back. Play lays the picked cards; Pass lets the turn go by. You cannot pass while you have control; then lead any set.</source>
-        <translation type="unfinished"></translation>
+        <translation>Escolha cartas da sua mão com o mouse ou o teclado; uma carta escolhida se ergue da mão, e escolhê-la de novo a põe de volta. Jogar joga as cartas escolhidas; Passar deixa a vez passar. Você não pode passar enquanto tem o controle; então saia com qualquer combinação.</translation>
     </message>
     <message>
         <source>Which set beats which</source>
-        <translation type="unfinished"></translation>
+        <translation>Qual combinação vence qual</translation>
     </message>
     <message>
         <source>Cards rank by value from three up to ace and then two, and between cards of the same value by suit: diamonds, clubs, hearts, spades, from low to high.</source>
-        <translation type="unfinished"></translation>
+        <translation>As cartas se ordenam pelo valor, do três até o ás e depois o dois, e entre cartas do mesmo valor pelo naipe: ouros, paus, copas, espadas, do menor ao maior.</translation>
     </message>
     <message>
         <source>The sets are the single card, the pair, the triple and the four (cards of one value), and five-card sets: straight (five values in sequence, not all of one suit; the highest is jack to two), flush (five of one suit), full house (a triple and a pair), four plus one, and straight flush, from low to high.</source>
-        <translation type="unfinished"></translation>
+        <translation>As combinações são a carta única, o par, a trinca e a quadra (cartas de um mesmo valor), e as de cinco cartas: sequência (cinco valores seguidos, não todos do mesmo naipe; a mais alta vai do valete ao dois), flush (cinco do mesmo naipe), full house (uma trinca e um par), quadra mais uma e straight flush, da menor à maior.</translation>
     </message>
     <message>
         <source>Without control a set must beat the set on the table: a set of the same kind that is higher, or a five-card set of a higher kind than the one on the table. Singles, pairs and straights compare their highest card, by value and then by suit; triples and fours their value; a full house its triple and a four plus one its four.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sem o controle, uma combinação deve vencer a da mesa: uma combinação do mesmo tipo que seja mais alta, ou uma de cinco cartas de um tipo mais alto que a da mesa. Cartas únicas, pares e sequências comparam a sua carta mais alta, pelo valor e depois pelo naipe; trincas e quadras, o seu valor; um full house, a sua trinca, e uma quadra mais uma, a sua quadra.</translation>
     </message>
     <message>
         <source>A flush beats a flush when any of its cards is higher in value than the table&apos;s card in the same place, both sets sorted. A straight flush beats a straight flush only with the same top value and a higher top suit, or the same top suit and a higher top value.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um flush vence um flush quando qualquer uma das suas cartas tem valor mais alto que a carta da mesa no mesmo lugar, com as duas combinações ordenadas. Um straight flush só vence um straight flush se a sua carta mais alta tiver o mesmo valor e um naipe mais alto, ou o mesmo naipe e um valor mais alto.</translation>
     </message>
     <message>
         <source>When the next seat holds only one card, a single you lay must be your highest card. A set that may not be laid is refused in a message box and changes nothing.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando o próximo lugar tem só uma carta, uma carta única que você jogar deve ser a sua carta mais alta. Uma combinação que não pode ser jogada é recusada numa caixa de mensagem e não muda nada.</translation>
     </message>
     <message>
         <source>The computer seats&apos; turns</source>
-        <translation type="unfinished"></translation>
+        <translation>A vez dos lugares do computador</translation>
     </message>
     <message>
         <source>A computer seat moves as soon as the turn reaches it. While it has the turn, press Continue to let the next seat move. The two lines above the centre of the table say what the seat to move has done and who has passed since the last set, and the name of the seat to move is written in bold.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um lugar do computador joga assim que chega a sua vez. Enquanto é a vez dele, pressione Continuar para deixar o próximo lugar jogar. As duas linhas acima do centro da mesa dizem o que fez o lugar da vez e quem passou desde a última combinação, e o nome do lugar da vez fica em negrito.</translation>
     </message>
     <message>
         <source>The end of a game</source>
-        <translation type="unfinished"></translation>
+        <translation>O fim de um jogo</translation>
     </message>
     <message>
         <source>When a seat has laid its last card the window names the winner and goes back to the title screen, where Start Play deals a new game.</source>
-        <translation type="unfinished"></translation>
+        <translation>Quando um lugar joga a sua última carta, a janela diz quem venceu e volta à tela de título, onde Começar o jogo dá as cartas de um novo jogo.</translation>
     </message>
     <message>
         <source>Keys</source>
-        <translation type="unfinished"></translation>
+        <translation>Teclas</translation>
     </message>
     <message>
         <source>The whole game can be played from the keyboard; each button&apos;s tooltip names its keys.</source>
-        <translation type="unfinished"></translation>
+        <translation>O jogo inteiro pode ser jogado pelo teclado; a dica de cada botão mostra as suas teclas.</translation>
     </message>
     <message>
         <source>Menus</source>
-        <translation type="unfinished"></translation>
+        <translation>Menus</translation>
     </message>
 </context>
 <context>
@@ -635,28 +588,6 @@
         <source>Hear the counts, the set to beat, the passes, control and the turn (T)</source>
         <extracomment>T is the key that reads the whole table.</extracomment>
         <translation>Ouvir as cartas de cada um, a combinação a vencer, os passes, o controle e a vez (T)</translation>
-    </message>
-</context>
-<context>
-    <name>SvgDeck</name>
-    <message numerus="yes">
-        <source>its drawing unpacks to more than %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message numerus="yes">
-        <source>its drawing is larger than %n bytes</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-        </translation>
-    </message>
-    <message>
-        <source>its drawing has no card %1</source>
-        <extracomment>A line on standard error: %1 is the id of an element of a card deck&apos;s SVG drawing.</extracomment>
-        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -737,68 +668,78 @@
     <name>WindowKeys</name>
     <message>
         <source>On the table: move between your hand and the enabled play buttons. On the title screen: move between the enabled buttons.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na mesa: mover-se entre a sua mão e os botões de jogo ativos. Na tela de título: mover-se entre os botões ativos.</translation>
     </message>
     <message>
         <source>In your hand: move the focus mark to the previous, next, first or last card still in your hand.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na sua mão: mover a marca de foco para a carta anterior, seguinte, primeira ou última ainda na sua mão.</translation>
     </message>
     <message>
         <source>On a button: %1 and the left arrow move the focus back, %2 and the right arrow move it on.</source>
         <extracomment>%1 and %2 are the names of the keys Up and Down.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Num botão: %1 e a seta para a esquerda levam o foco para trás, %2 e a seta para a direita o levam adiante.</translation>
     </message>
     <message>
         <source>In your hand: pick or unpick the marked card, as a click on it does. On the title screen: press the focused button. It does not press the play buttons, so a stray press cannot move the game on.</source>
-        <translation type="unfinished"></translation>
+        <translation>Na sua mão: escolher ou desfazer a escolha da carta marcada, como um clique nela. Na tela de título: pressionar o botão com o foco. Ela não pressiona os botões de jogo, para que um toque por engano não faça o jogo avançar.</translation>
     </message>
     <message>
         <source>Press the focused button; in your hand, Play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pressionar o botão com o foco; na sua mão, Jogar.</translation>
     </message>
     <message>
         <source>Pass, when it is enabled; while you have control, a screen reader is told why you cannot pass.</source>
-        <translation type="unfinished"></translation>
+        <translation>Passar, quando está ativo; enquanto você tem o controle, um leitor de tela é informado de por que você não pode passar.</translation>
     </message>
     <message>
         <source>Continue, when it is enabled.</source>
-        <translation type="unfinished"></translation>
+        <translation>Continuar, quando está ativo.</translation>
     </message>
     <message>
         <source>Unpick every picked card.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desfazer a escolha de todas as cartas escolhidas.</translation>
     </message>
     <message>
         <source>Hint: on your turn, pick the cards the Expert would lay.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dica: na sua vez, escolher as cartas que o Especialista jogaria.</translation>
     </message>
     <message>
         <source>Tell a screen reader the whole table: each seat&apos;s count, the set on the table, who has passed since, who has control and whose turn it is.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dizer a um leitor de tela a mesa inteira: a contagem de cada lugar, a combinação da mesa, quem passou desde então, quem tem o controle e de quem é a vez.</translation>
     </message>
     <message>
         <source>Open the File, Options and Help menus.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir os menus Arquivo, Opções e Ajuda.</translation>
     </message>
     <message>
         <source>Open this window, How to Play, from the title screen and from the table.</source>
-        <translation type="unfinished"></translation>
+        <translation>Abrir esta janela, Como jogar, da tela de título e da mesa.</translation>
     </message>
     <message>
         <source>Switch full screen on or off, anywhere in the window.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligar ou desligar a tela cheia, em qualquer parte da janela.</translation>
+    </message>
+    <message>
+        <source>Escape</source>
+        <extracomment>The Escape key, as the Keys section of How to Play names it.</extracomment>
+        <translation>Esc</translation>
+    </message>
+    <message>
+        <source>, </source>
+        <extracomment>Between the names of keys that do one thing, as in &quot;Tab, Shift+Tab&quot;.</extracomment>
+        <translation>, </translation>
     </message>
 </context>
 <context>
     <name>quillmoor::CardFacesMenu</name>
     <message>
         <source>Card &amp;faces</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Faces das cartas</translation>
     </message>
     <message>
         <source>&amp;Designed</source>
         <extracomment>The cards as the game draws them itself, not from an installed deck.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Design próprio</translation>
     </message>
 </context>
 <context>
@@ -806,103 +747,103 @@
     <message>
         <source>&amp;Computer seats</source>
         <extracomment>The submenu of Options that sets how the computer seats take their turns.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Lugares do computador</translation>
     </message>
     <message>
         <source>How the computer seats take their turns: each at a press of Continue, or one after another on their own</source>
-        <translation type="unfinished"></translation>
+        <translation>Como os lugares do computador jogam a sua vez: cada um ao pressionar Continuar, ou um após o outro sozinhos</translation>
     </message>
     <message>
         <source>&amp;Wait for Continue</source>
         <extracomment>A computer seat moves only when the player presses Continue.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Esperar por Continuar</translation>
     </message>
     <message>
         <source>Move on their own: &amp;Slow</source>
         <extracomment>The computer seats move without Continue, about 1.5 seconds apart.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jogar sozinhos: &amp;lento</translation>
     </message>
     <message>
         <source>Move on their own: &amp;Normal</source>
         <extracomment>The computer seats move without Continue, about 0.8 seconds apart.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jogar sozinhos: &amp;normal</translation>
     </message>
     <message>
         <source>Move on their own: &amp;Fast</source>
         <extracomment>The computer seats move without Continue, about 0.3 seconds apart.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jogar sozinhos: &amp;rápido</translation>
     </message>
 </context>
 <context>
     <name>quillmoor::HallOfFameDialog</name>
     <message>
         <source>Played</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogados</translation>
     </message>
     <message>
         <source>Won</source>
-        <translation type="unfinished"></translation>
+        <translation>Vencidos</translation>
     </message>
     <message>
         <source>Win share</source>
         <extracomment>The share of the games played that were won, in per cent.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Taxa de vitórias</translation>
     </message>
     <message>
         <source>Current streak</source>
         <extracomment>The games won in a row since the last game lost.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sequência atual</translation>
     </message>
     <message>
         <source>Longest streak</source>
-        <translation type="unfinished"></translation>
+        <translation>Maior sequência</translation>
     </message>
     <message>
         <source>Fewest turns to a win</source>
         <extracomment>The person&apos;s own turns in the quickest game won.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Menos vezes até vencer</translation>
     </message>
     <message>
         <source>Level 1</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível 1</translation>
     </message>
     <message>
         <source>Level 2</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível 2</translation>
     </message>
     <message>
         <source>Level 3</source>
-        <translation type="unfinished"></translation>
+        <translation>Nível 3</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Especialista</translation>
     </message>
     <message>
         <source>%1%</source>
         <extracomment>A share won in per cent, as &quot;75%&quot;.</extracomment>
-        <translation type="unfinished">%1%</translation>
+        <translation>%1%</translation>
     </message>
     <message>
         <source>Hall of Fame</source>
-        <translation type="unfinished">Hall da Fama</translation>
+        <translation>Hall da Fama</translation>
     </message>
     <message>
         <source>&amp;Reset</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Zerar</translation>
     </message>
     <message>
         <source>&amp;Close</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Fechar</translation>
     </message>
     <message>
         <source>None</source>
         <extracomment>No game has been won yet at this level.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma</translation>
     </message>
     <message>
         <source>Clear the Hall of Fame? Every count starts again from zero.</source>
-        <translation type="unfinished"></translation>
+        <translation>Limpar o Hall da Fama? Todas as contagens recomeçam do zero.</translation>
     </message>
 </context>
 <context>
@@ -1078,11 +1019,11 @@
     <message>
         <source>How to &amp;Play</source>
         <extracomment>The Help menu&apos;s item that shows the rules, the keys and the menus.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Como &amp;jogar</translation>
     </message>
     <message>
         <source>The results against each level of opponents (Enter)</source>
-        <translation type="unfinished"></translation>
+        <translation>Os resultados contra cada nível de adversários (Enter)</translation>
     </message>
 </context>
 </TS>

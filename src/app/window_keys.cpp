@@ -62,7 +62,7 @@ const std::vector<Line>& lines() {
 QString key_name(QKeyCombination key) {
   if (key == QKeyCombination(Qt::Key_Escape))
     //: The Escape key, as the Keys section of How to Play names it.
-    return QCoreApplication::translate(kContext, "Escape");
+    return QCoreApplication::translate("WindowKeys", "Escape");
   return QKeySequence(key).toString(QKeySequence::NativeText);
 }
 
@@ -70,7 +70,7 @@ QString key_names(const Line& line) {
   QStringList names;
   for (const QKeyCombination key : line.keys) names.append(key_name(key));
   //: Between the names of keys that do one thing, as in "Tab, Shift+Tab".
-  return names.join(QCoreApplication::translate(kContext, ", "));
+  return names.join(QCoreApplication::translate("WindowKeys", ", "));
 }
 
 QString what_it_does(const Line& line) {
