@@ -847,6 +847,13 @@
     </message>
 </context>
 <context>
+    <name>quillmoor::HowToPlayDialog</name>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Schließen</translation>
+    </message>
+</context>
+<context>
     <name>quillmoor::OpponentsMenu</name>
     <message>
         <source>Level &amp;1</source>

@@ -844,6 +844,13 @@
     </message>
 </context>
 <context>
+    <name>quillmoor::HowToPlayDialog</name>
+    <message>
+        <source>&amp;Close</source>
+        <translation>閉じる(&amp;C)</translation>
+    </message>
+</context>
+<context>
     <name>quillmoor::OpponentsMenu</name>
     <message>
         <source>Level &amp;1</source>

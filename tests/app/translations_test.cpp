@@ -6,6 +6,8 @@
 
 #include <QAccessible>
 #include <QApplication>
+#include <QDialog>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -13,13 +15,20 @@
 #include <QRegularExpression>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QTableWidget>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QTimer>
+#include <algorithm>
+#include <functional>
 #include <map>
 #include <set>
 
 #include "app/bug_report.h"
 #include "app/game_words.h"
+#include "app/hall_of_fame_dialog.h"
+#include "app/how_to_play.h"
+#include "app/window_keys.h"
 #include "status_line_cases.h"
 #include "window_fixture.h"
 
@@ -27,6 +36,9 @@ namespace quillmoor::testing {
 namespace {
 
 const QRegularExpression kEnglishLeft(QStringLiteral("[A-Za-z]{2,}"));
+// A text without a letter, a count or a share, is the same in every
+// language.
+const QRegularExpression kLetter(QStringLiteral("\\p{L}"));
 
 // Every text of the window, keyed by where it is shown.
 using Texts = std::map<QString, QString>;
@@ -72,6 +84,8 @@ void collect_widgets(const QWidget* window, Texts& texts) {
     } else if (const auto* action = qobject_cast<const QAction*>(object)) {
       add(texts, at + QStringLiteral(":text"), action->text());
       add(texts, at + QStringLiteral(":statustip"), action->statusTip());
+    } else if (const auto* block = qobject_cast<const HowToPlayBlock*>(object)) {
+      add(texts, at + QStringLiteral(":text"), block->text());
     }
   }
 }
@@ -85,6 +99,23 @@ void collect_accessible(QAccessibleInterface* node, const QString& at, Texts& te
     if (child == nullptr) continue;
     collect_accessible(child, at + QStringLiteral("/%1.%2").arg(i).arg(child->role()), texts);
   }
+}
+
+// The names of the keys the How to Play window lists, which are Qt's own
+// words: the pseudo-language leaves them as they are.
+QStringList qt_key_names() {
+  QStringList names;
+  const auto add_name = [&](QKeyCombination key) {
+    if (key != QKeyCombination(Qt::Key_unknown) && key != QKeyCombination(Qt::Key_Escape))
+      names << window_keys::key_name(key);
+  };
+  for (const window_keys::Line& line : window_keys::lines())
+    for (const QKeyCombination key : line.keys) add_name(key);
+  for (const MenuLine& line : HowToPlayText::menu_lines()) add_name(line.key);
+  // The longest first, so that "Shift+Tab" goes whole before "Tab".
+  std::sort(names.begin(), names.end(),
+            [](const QString& a, const QString& b) { return a.size() > b.size(); });
+  return names;
 }
 
 class TranslatedWindowTest : public WindowTest {
@@ -111,10 +142,65 @@ class TranslatedWindowTest : public WindowTest {
     collect_widgets(window.get(), now);
     collect_accessible(QAccessible::queryAccessibleInterface(window.get()), QStringLiteral("a11y"),
                        now);
+    // A box or a menu open over the window is a window of its own for a
+    // reader.
+    for (QWidget* open : QApplication::topLevelWidgets())
+      if (open != window.get() && open->isVisible())
+        collect_accessible(QAccessible::queryAccessibleInterface(open),
+                           QStringLiteral("a11y:") + key_of(open), now);
     for (const auto& [key, text] : now) texts[scene + QLatin1Char('|') + key] = text;
   }
 
   QTemporaryDir no_decks;
+
+  // The person lays the last card: a game won and counted, and the title
+  // screen.
+  void win_a_game() {
+    load({.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "6/4 14/2"},
+          .table = "9/2",
+          .table_kind = single,
+          .pass_count = 3,
+          .pass_log = "123",
+          .cur_player = kHumanSeat});
+    window->game().pass_turn();
+    load({.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "14/2"},
+          .table = "9/2",
+          .table_kind = single,
+          .cur_player = kHumanSeat});
+    click_card(slot_of(kHumanSeat, "14/2"));
+    click(button("butPlay"));
+  }
+
+  // Runs `inside` while the Hall of Fame box is open, then closes it;
+  // returns whether it opened.
+  bool with_hall_of_fame(const std::function<void(HallOfFameDialog&)>& inside) {
+    bool opened = false;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<HallOfFameDialog*>(QApplication::activeModalWidget());
+      if (box == nullptr) return;
+      opened = true;
+      inside(*box);
+      box->reject();
+    });
+    click(button("butHOF"));
+    // The offscreen platform gives the window no activation back when a
+    // modal box closes; a window manager would.
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+    return opened;
+  }
+
+  // Runs `inside` while the How to Play window, opened by F1, is open, then
+  // closes it.
+  void with_how_to_play(const std::function<void(HowToPlayDialog&)>& inside) {
+    press(Qt::Key_F1);
+    HowToPlayDialog* open = nullptr;
+    for (HowToPlayDialog* each : window->findChildren<HowToPlayDialog*>())
+      if (each->isVisible()) open = each;
+    ASSERT_NE(open, nullptr) << "F1 opened nothing";
+    inside(*open);
+    open->reject();
+  }
 
   // The title screen, the table in known positions, cheat mode, a move and
   // its telling, and the boxes: every text each shows.
@@ -141,20 +227,22 @@ class TranslatedWindowTest : public WindowTest {
     }
     action("mnuOptionsCheat")->trigger();
     snapshot(QStringLiteral("cheat mode off"), texts);
-    load({.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "6/4 14/2"},
-          .table = "9/2",
-          .table_kind = single,
-          .pass_count = 3,
-          .pass_log = "123",
-          .cur_player = kHumanSeat});
-    window->game().pass_turn();
-    load({.held = {"4/1 6/1", "4/2 6/2", "4/3 6/3", "14/2"},
-          .table = "9/2",
-          .table_kind = single,
-          .cur_player = kHumanSeat});
-    click_card(slot_of(kHumanSeat, "14/2"));
-    click(button("butPlay"));  // the last card: the human wins
+    win_a_game();
     snapshot(QStringLiteral("title after the game"), texts);
+    // The Hall of Fame box, now that the game is counted, and the question
+    // of its Reset.
+    EXPECT_TRUE(with_hall_of_fame([&](HallOfFameDialog& box) {
+      snapshot(QStringLiteral("hall of fame"), texts);
+      box.findChild<QPushButton*>(QStringLiteral("butHallOfFameReset"))->click();
+    }));
+    with_how_to_play([&](HowToPlayDialog&) { snapshot(QStringLiteral("how to play"), texts); });
+    // The submenus of Options, open as a reader finds them.
+    for (const char* name : {"mnuOptionsComputerSeats", "mnuOptionsCardFaces"}) {
+      auto* menu = window->findChild<QMenu*>(QLatin1String(name));
+      menu->popup(window->mapToGlobal(QPoint(10, 10)));
+      snapshot(QStringLiteral("menu %1").arg(QLatin1String(name)), texts);
+      menu->hide();
+    }
     const auto boxes = [&](const char* what, const std::vector<QString>& shown) {
       for (std::size_t n = 0; n < shown.size(); ++n)
         add(texts, QStringLiteral("box|%1 %2").arg(QLatin1String(what)).arg(n), shown[n]);
@@ -173,13 +261,28 @@ TEST_F(TranslatedWindowTest, ThePseudoLanguageChangesEveryTextOfEveryScreenBoxAn
   const Texts pseudo = every_text();
   ASSERT_GT(english.size(), 200u) << "the walk found too few texts";
   EXPECT_EQ(pseudo.size(), english.size());
+  // The walk reaches the boxes, the windows and the menus it opens.
+  for (const char* reached :
+       {"dlgHallOfFame:title", "tblHallOfFame", "butHallOfFameReset:text",
+        "butHallOfFameClose:text", "how_to_play:title", "how_to_play_block_1:text",
+        "butHowToPlayClose:text", "mnuOptionsComputerSeats/0.", "mnuComputerSeatsWait:text",
+        "mnuComputerSeatsSlow:text", "mnuComputerSeatsNormal:text", "mnuComputerSeatsFast:text",
+        "mnuOptionsCardFaces/0.", "mnuCardFacesDesigned:text"}) {
+    const QLatin1String part(reached);
+    EXPECT_TRUE(std::any_of(english.begin(), english.end(),
+                            [&](const auto& entry) { return entry.first.contains(part); }))
+        << reached << " is not reached";
+  }
+  const QStringList key_names = qt_key_names();
   for (const auto& [key, text] : english) {
     const auto translated = pseudo.find(key);
     ASSERT_NE(translated, pseudo.end()) << key.toStdString() << " is gone";
+    if (!text.contains(kLetter)) continue;
     EXPECT_NE(translated->second, text) << key.toStdString() << " is not translated";
     // The pseudo-language accents every letter it translates: two plain
     // letters in a row are English left in, whole or as a piece of a text.
-    const QString shown = QString(translated->second).remove(default_contact_address());
+    QString shown = QString(translated->second).remove(default_contact_address());
+    for (const QString& name : key_names) shown.remove(name);
     EXPECT_FALSE(shown.contains(kEnglishLeft))
         << key.toStdString() << ": " << translated->second.toStdString();
   }
@@ -239,18 +342,40 @@ std::vector<StatusReport> every_status_report() {
   return reports;
 }
 
+// Each button's text fits inside its frame and margins.
+void expect_buttons_fit(const QWidget& root) {
+  for (const QPushButton* button : root.findChildren<QPushButton*>()) {
+    if (!button->isVisibleTo(&root)) continue;
+    const QString text = QString(button->text()).remove(QLatin1Char('&'));
+    const int needed = button->fontMetrics().horizontalAdvance(text);
+    EXPECT_LE(needed, room_for_text(button))
+        << button->objectName().toStdString() << ": " << text.toStdString();
+  }
+}
+
+// Each header of the table shows its whole text within its margins.
+void expect_headers_fit(const QTableWidget& table) {
+  for (const Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
+    const QHeaderView* header =
+        orientation == Qt::Horizontal ? table.horizontalHeader() : table.verticalHeader();
+    const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+    for (int section = 0; section < header->count(); ++section) {
+      const QString text = table.model()->headerData(section, orientation).toString();
+      const int room =
+          orientation == Qt::Horizontal ? header->sectionSize(section) : header->width();
+      EXPECT_LE(header->fontMetrics().horizontalAdvance(text) + 2 * margin, room)
+          << text.toStdString();
+    }
+  }
+}
+
 TEST_F(TranslatedWindowTest, EveryButtonAndStatusLineFitsItsControlInEveryLanguage) {
   for (const char* language : {"en", "de", "es", "fr", "ja", "pt_BR", "zh_CN"}) {
     SCOPED_TRACE(language);
     use_language(language);
     start_game_opened_by(kHumanSeat);
     ASSERT_EQ(window->zoom().zoom(), 1);
-    for (const QPushButton* button : window->findChildren<QPushButton*>()) {
-      const QString text = QString(button->text()).remove(QLatin1Char('&'));
-      const int needed = button->fontMetrics().horizontalAdvance(text);
-      EXPECT_LE(needed, room_for_text(button))
-          << button->objectName().toStdString() << ": " << text.toStdString();
-    }
+    expect_buttons_fit(*window);
     const AutoSizeLabel* line = window->info_label(1);
     const QFontMetrics metrics(window->zoom().font(line));
     const int room = window->zoom().geometry(line).width();
@@ -261,6 +386,12 @@ TEST_F(TranslatedWindowTest, EveryButtonAndStatusLineFitsItsControlInEveryLangua
     }
     for (const QString& text : lines)
       EXPECT_LE(metrics.horizontalAdvance(text), room) << text.toStdString();
+    win_a_game();
+    EXPECT_TRUE(with_hall_of_fame([](HallOfFameDialog& box) {
+      expect_buttons_fit(box);
+      expect_headers_fit(*box.table());
+    })) << "the Hall of Fame box did not open";
+    with_how_to_play([](HowToPlayDialog& open) { expect_buttons_fit(open); });
     window.reset();
   }
 }
