@@ -396,6 +396,40 @@ TEST_F(TranslatedWindowTest, EveryButtonAndStatusLineFitsItsControlInEveryLangua
   }
 }
 
+// Each language chooses the mnemonics of the menu bar's titles; the Keys
+// section names the keys that open the menus in that language.
+TEST_F(TranslatedWindowTest, TheKeysSectionNamesTheMenuKeysOfEachLanguage) {
+  struct Case {
+    const char* language;
+    const char* keys;
+  };
+  const Case cases[] = {
+      {"en", "Alt+F, Alt+O, Alt+H"},    {"de", "Alt+D, Alt+O, Alt+H"},
+      {"fr", "Alt+F, Alt+O, Alt+A"},    {"es", "Alt+A, Alt+O, Alt+U"},
+      {"pt_BR", "Alt+A, Alt+O, Alt+U"}, {"zh_CN", "Alt+F、Alt+O、Alt+H"},
+      {"ja", "Alt+F、Alt+O、Alt+H"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.language);
+    use_language(c.language);
+    open_window();
+    QStringList opened_by;
+    for (const QAction* menu : window->menuBar()->actions())
+      opened_by << window_keys::key_name(QKeySequence::mnemonic(menu->text())[0]);
+    const auto menus =
+        std::find_if(window_keys::lines().begin(), window_keys::lines().end(),
+                     [](const window_keys::Line& line) {
+                       return line.keys.front().keyboardModifiers() == Qt::AltModifier;
+                     });
+    ASSERT_NE(menus, window_keys::lines().end());
+    const QString written = window_keys::key_names(*menus);
+    EXPECT_EQ(written.toStdString(), c.keys);
+    // Qt's names of the keys may be in the language too.
+    EXPECT_EQ(written, opened_by.join(QCoreApplication::translate("WindowKeys", ", ")));
+    window.reset();
+  }
+}
+
 TEST_F(TranslatedWindowTest, TheLocaleChoosesTheLanguageAndEnglishWhenNoneFits) {
   struct Case {
     const char* locale;
