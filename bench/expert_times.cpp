@@ -11,10 +11,10 @@
 #include <vector>
 
 #include "engine/selfplay.h"
+#include "english/recording_display.h"
 #include "game/expert.h"
 #include "game/expert_knowledge.h"
 #include "game/expert_moves.h"
-#include "game/recording_display.h"
 #include "resident_memory.h"
 
 namespace quillmoor {

@@ -7,10 +7,10 @@
 #include <vector>
 
 #include "engine/selfplay_run.h"
+#include "english/recording_display.h"
 #include "game/block_draws.h"
 #include "game/computer_turn.h"
 #include "game/game.h"
-#include "game/recording_display.h"
 
 namespace quillmoor {
 namespace {

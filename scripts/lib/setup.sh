@@ -30,7 +30,8 @@ control_packages() {
 # every Debian build takes for granted (build-essential), the source's
 # Build-Depends without debhelper, which only the package build uses, what
 # the package depends on at run time besides its libraries, and what it
-# recommends: the SVG card decks, which the tests of the decks draw too.
+# recommends: the SVG card decks (which the tests of the decks draw too),
+# the translations of Qt's buttons and a CJK font.
 mapfile -t QUILLMOOR_PACKAGES < <(
   echo build-essential
   control_packages Build-Depends | grep -vx debhelper
@@ -50,7 +51,9 @@ mapfile -t QUILLMOOR_PACKAGES < <(
 # xdotool, and the screen-reader check plays a round under Orca, speaking
 # through speech-dispatcher into a file; openbox, wmctrl and x11-utils put
 # the window under a window manager and read what it did; clang's libFuzzer
-# fuzzes the engine; GNU parallel runs the split self-play of bench/.
+# fuzzes the engine; GNU parallel runs the split self-play of bench/;
+# python3 makes the pseudo-language of the window tests and checks the
+# translations.
 QUILLMOOR_TEST_PACKAGES=(
   clang-format
   lintian devscripts autopkgtest desktop-file-utils appstream groff-base mandoc
@@ -60,6 +63,7 @@ QUILLMOOR_TEST_PACKAGES=(
   orca speech-dispatcher
   clang libclang-rt-14-dev
   parallel
+  python3
 )
 
 # Each name once, in the order given, of those not installed.

@@ -1,6 +1,8 @@
 #include "app/bug_report.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
+#include <QStringList>
 #include <QtGlobal>
 
 namespace quillmoor {
@@ -8,6 +10,10 @@ namespace quillmoor {
 namespace {
 
 constexpr char kContactVariable[] = "QUILLMOOR_CONTACT_EMAIL";
+
+class BugReport {
+  Q_DECLARE_TR_FUNCTIONS(BugReport)
+};
 
 bool looks_like_address(const QString& text) {
   static const QRegularExpression address(QStringLiteral("^[^@\\s]+@[^@\\s]+$"));
@@ -29,25 +35,23 @@ QString contact_address() {
   return default_contact_address();
 }
 
+// Each paragraph is a text of its own for translators; the box puts two
+// carriage returns between them.
 QString bug_report_message(const QString& address) {
-  const QString cr_cr = QStringLiteral("\r\r");
-  return QStringLiteral(
-             "To make your job of submitting bug info easier, and to make my job of fixing those "
-             "bugs easier here are a few simple ideas that will help:") +
-         cr_cr +
-         QStringLiteral(
-             "- Once you find a bug, switch the cheat mode on (menu: Options / Cheat). Don't worry "
-             "you can switch it off afterwards") +
-         cr_cr + QStringLiteral("- Capture the window by pressing 'Alt' and 'Prt Sc' together.") +
-         cr_cr +
-         QStringLiteral(
-             "- Save this capture as a GIF or JPEG (not too much compression please) file using a "
-             "graphics program like 'PaintShop Pro'.") +
-         cr_cr +
-         QStringLiteral(
-             "- Send this GIF or JPEG file in a piece of email, with a small explanation, to me.") +
-         cr_cr + QStringLiteral("Do you want to copy my email address is (") + address +
-         QStringLiteral(") to the clipboard??");
+  const QStringList paragraphs = {
+      BugReport::tr("To make your job of submitting bug info easier, and to make my job of fixing "
+                    "those bugs easier here are a few simple ideas that will help:"),
+      BugReport::tr("- Once you find a bug, switch the cheat mode on (menu: Options / Cheat). "
+                    "Don't worry you can switch it off afterwards"),
+      BugReport::tr("- Capture the window by pressing 'Alt' and 'Prt Sc' together."),
+      BugReport::tr("- Save this capture as a GIF or JPEG (not too much compression please) file "
+                    "using a graphics program like 'PaintShop Pro'."),
+      BugReport::tr(
+          "- Send this GIF or JPEG file in a piece of email, with a small explanation, to me."),
+      //: %1 is the e-mail address that Yes copies.
+      BugReport::tr("Do you want to copy my email address is (%1) to the clipboard??").arg(address),
+  };
+  return paragraphs.join(QStringLiteral("\r\r"));
 }
 
 }  // namespace quillmoor

@@ -1,7 +1,5 @@
 #include "app/card_faces.h"
 
-#include <QCoreApplication>
-
 namespace quillmoor {
 
 namespace {
@@ -35,9 +33,7 @@ void CardFaces::choose(const QString& id) {
   }
   const DeckEntry* chosen = entry(id);
   if (!chosen) {
-    //: A line on standard error: %1 is the id of a card deck that a setting named.
-    fall_back(id, QCoreApplication::translate(
-                      "CardFaces", "card deck %1 is not installed; the cards are drawn as designed")
+    fall_back(id, QStringLiteral("card deck %1 is not installed; the cards are drawn as designed")
                       .arg(id.left(kShownIdLength)));
     return;
   }
@@ -49,11 +45,8 @@ void CardFaces::choose(const QString& id) {
   std::shared_ptr<const SvgDeck> loaded = SvgDeck::load(*chosen, why);
   if (!loaded) {
     broken_.insert(id);
-    //: A line on standard error: %1 is a card deck's folder, %2 what is wrong with it.
-    fall_back(id,
-              QCoreApplication::translate(
-                  "CardFaces", "card deck %1 cannot be used, %2; the cards are drawn as designed")
-                  .arg(id, why));
+    fall_back(id, QStringLiteral("card deck %1 cannot be used, %2; the cards are drawn as designed")
+                      .arg(id, why));
     return;
   }
   deck_ = std::move(loaded);

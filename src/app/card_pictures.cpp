@@ -1,5 +1,6 @@
 #include "app/card_pictures.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <algorithm>
 #include <array>
@@ -122,7 +123,8 @@ void draw_marks(QImage& rendered, const TCard& card) {
 }
 
 QString face_down_name() {
-  return QStringLiteral("Face-down card");
+  //: A computer seat's card as a screen reader names it.
+  return QCoreApplication::translate("CardPictures", "Face-down card");
 }
 
 }  // namespace quillmoor

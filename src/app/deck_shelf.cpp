@@ -1,6 +1,5 @@
 #include "app/deck_shelf.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -26,9 +25,9 @@ bool is_plain_file_name(const QString& name) {
          name != QLatin1String("..");
 }
 
+// The lines on standard error stay English in every language, as --help does.
 QString left_out(const QString& id, const QString& why) {
-  //: A line on standard error: %1 is a card deck's folder, %2 why it is not offered.
-  return QCoreApplication::translate("DeckShelf", "card deck %1 left out: %2").arg(id, why);
+  return QStringLiteral("card deck %1 left out: %2").arg(id, why);
 }
 
 // The index read whole, or empty with the reason when it is too large or
@@ -36,13 +35,12 @@ QString left_out(const QString& id, const QString& why) {
 QByteArray read_index(const QString& path, QString& why) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    why = QCoreApplication::translate("DeckShelf", "its index.desktop cannot be read");
+    why = QStringLiteral("its index.desktop cannot be read");
     return {};
   }
   QByteArray text = file.read(kMaxDeckIndexBytes + 1);
   if (text.size() > kMaxDeckIndexBytes) {
-    why = QCoreApplication::translate("DeckShelf", "its index.desktop is larger than %n bytes",
-                                      nullptr, int(kMaxDeckIndexBytes));
+    why = QStringLiteral("its index.desktop is larger than %1 bytes").arg(kMaxDeckIndexBytes);
     return {};
   }
   return text;
@@ -108,17 +106,14 @@ DeckSearch find_decks(const QString& folder) {
     const QDir deck(shelf.filePath(id));
     if (!deck.exists(QStringLiteral("index.desktop"))) continue;
     if (++examined > kMaxDeckFolders || search.decks.size() == kMaxDecks) {
-      //: A line on standard error: %1 is a number of card decks.
-      search.left_out << QCoreApplication::translate(
-          "DeckShelf", "more than %n card decks are installed; the rest are left out", nullptr,
-          search.decks.size() == kMaxDecks ? kMaxDecks : kMaxDeckFolders);
+      search.left_out << QStringLiteral(
+                             "more than %1 card decks are installed; the rest are left out")
+                             .arg(search.decks.size() == kMaxDecks ? kMaxDecks : kMaxDeckFolders);
       break;
     }
     if (!is_plain_id(id) || id == QLatin1String(kDesignedFaces)) {
-      search.left_out << left_out(
-          id.left(kMaxDeckNameLength),
-          QCoreApplication::translate("DeckShelf",
-                                      "its folder name is not a plain word of its own"));
+      search.left_out << left_out(id.left(kMaxDeckNameLength),
+                                  QStringLiteral("its folder name is not a plain word of its own"));
       continue;
     }
     QString why;
@@ -131,14 +126,12 @@ DeckSearch find_decks(const QString& folder) {
     if (index.svg_file.isEmpty()) continue;
     const QFileInfo svg(deck.filePath(index.svg_file));
     if (!is_plain_file_name(index.svg_file) || !svg.isFile()) {
-      search.left_out << left_out(
-          id, QCoreApplication::translate("DeckShelf", "its drawing is not a file of its folder"));
+      search.left_out << left_out(id, QStringLiteral("its drawing is not a file of its folder"));
       continue;
     }
     if (svg.size() > kMaxDeckFileBytes) {
       search.left_out << left_out(
-          id, QCoreApplication::translate("DeckShelf", "its drawing is larger than %n bytes",
-                                          nullptr, int(kMaxDeckFileBytes)));
+          id, QStringLiteral("its drawing is larger than %1 bytes").arg(kMaxDeckFileBytes));
       continue;
     }
     QString name = sanitised_deck_name(index.name);

@@ -2,6 +2,7 @@
 
 #include <QAbstractButton>
 #include <QClipboard>
+#include <QCoreApplication>
 #include <QGuiApplication>
 #include <QMessageBox>
 
@@ -30,7 +31,9 @@ void QtDialogs::show_message(QWidget* parent, const QString& text, const QString
 }
 
 bool QtDialogs::ask_yes_no(QWidget* parent, const QString& text) {
-  TableMessageBox box(QMessageBox::Information, QStringLiteral("Information"), displayed(text),
+  //: The title of the bug-report box.
+  TableMessageBox box(QMessageBox::Information,
+                      QCoreApplication::translate("Dialogs", "Information"), displayed(text),
                       QMessageBox::Yes | QMessageBox::No, parent);
   share_button_icons(box);
   return box.exec() == QMessageBox::Yes;

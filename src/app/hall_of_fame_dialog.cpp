@@ -6,6 +6,8 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -44,6 +46,19 @@ QStringList row_names() {
 QString share_text(const LevelRecord& record) {
   //: A share won in per cent, as "75%".
   return HallOfFameDialog::tr("%1%").arg(QLocale().toString(qRound(win_share(record) * 100)));
+}
+
+// Room for the text with the style's margin on both sides, as the table's
+// buttons have; Qt's own size gives a long text, as some languages write,
+// the margin once.
+void make_room_for_text(QPushButton& button) {
+  QStyleOptionButton option;
+  option.initFrom(&button);
+  const QStyle* style = button.style();
+  const int sides = 2 * style->pixelMetric(QStyle::PM_ButtonMargin, &option, &button) +
+                    2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, &button);
+  const QString text = QString(button.text()).remove(QLatin1Char('&'));
+  button.setMinimumWidth(button.fontMetrics().horizontalAdvance(text) + sides);
 }
 
 }  // namespace
@@ -129,6 +144,8 @@ void HallOfFameDialog::fit_to_zoom() {
     layout()->setContentsMargins(normal_margins_ * zoom);
     layout()->setSpacing(qRound(normal_spacing_ * zoom));
   }
+  make_room_for_text(*reset_);
+  make_room_for_text(*close_);
   table_->resizeColumnsToContents();
   table_->resizeRowsToContents();
   const int frame = 2 * table_->frameWidth();

@@ -115,7 +115,12 @@ HowToPlayDialog::HowToPlayDialog(const BoxHost& host, QWidget* parent)
   auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, this);
   layout->addWidget(buttons);
   connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
-  buttons->button(QDialogButtonBox::Close)->setAutoDefault(false);
+  // The program's own word, as in the Hall of Fame box: it is there in every
+  // language the program speaks, also where Qt's translations are missing.
+  QPushButton* close = buttons->button(QDialogButtonBox::Close);
+  close->setObjectName(QStringLiteral("butHowToPlayClose"));
+  close->setText(tr("&Close"));
+  close->setAutoDefault(false);
 
   const QRect room =
       (parent != nullptr ? parent->screen() : QApplication::primaryScreen())->availableGeometry();

@@ -17,14 +17,17 @@ struct LevelItem {
 };
 
 constexpr std::array<LevelItem, 4> kLevels = {{
-    {"mnuOpponentsLevel1", "Level &1", 1},
-    {"mnuOpponentsLevel2", "Level &2", 2},
-    {"mnuOpponentsLevel3", "Level &3", 3},
-    {"mnuOpponentsExpert", "&Expert", kExpertLevel},
+    //: Options > Opponents: the computer seats' level of play.
+    {"mnuOpponentsLevel1", QT_TRANSLATE_NOOP("quillmoor::OpponentsMenu", "Level &1"), 1},
+    {"mnuOpponentsLevel2", QT_TRANSLATE_NOOP("quillmoor::OpponentsMenu", "Level &2"), 2},
+    {"mnuOpponentsLevel3", QT_TRANSLATE_NOOP("quillmoor::OpponentsMenu", "Level &3"), 3},
+    //: Options > Opponents: the strongest computer player.
+    {"mnuOpponentsExpert", QT_TRANSLATE_NOOP("quillmoor::OpponentsMenu", "&Expert"), kExpertLevel},
 }};
 
-constexpr char kAppliesLater[] =
-    "The computer seats' level, from the next Start Play; a game under way keeps its opponents";
+constexpr char kAppliesLater[] = QT_TRANSLATE_NOOP(
+    "quillmoor::OpponentsMenu",
+    "The computer seats' level, from the next Start Play; a game under way keeps its opponents");
 
 // The level of the first computer seat: the menu sets them all alike.
 int computer_level(const GameOptions& options) {
@@ -36,20 +39,21 @@ int computer_level(const GameOptions& options) {
 }  // namespace
 
 OpponentsMenu::OpponentsMenu(Game& game, QWidget* parent)
-    : QMenu(QStringLiteral("&Opponents"), parent), game_(game) {
+    : QMenu(tr("&Opponents"), parent), game_(game) {
   setObjectName(QStringLiteral("mnuOptionsOpponents"));
   // Qt's menu items carry no description for a reader; the menu they open does.
-  setAccessibleDescription(QLatin1String(kAppliesLater));
-  menuAction()->setStatusTip(QLatin1String(kAppliesLater));
+  const QString applies_later = tr(kAppliesLater);
+  setAccessibleDescription(applies_later);
+  menuAction()->setStatusTip(applies_later);
   auto* group = new QActionGroup(this);
   group->setExclusive(true);
   const int current = computer_level(game_.options());
   for (const LevelItem& item : kLevels) {
-    QAction* action = addAction(QString::fromLatin1(item.caption));
+    QAction* action = addAction(tr(item.caption));
     action->setObjectName(QLatin1String(item.name));
     action->setCheckable(true);
     action->setChecked(item.level == current);
-    action->setStatusTip(QLatin1String(kAppliesLater));
+    action->setStatusTip(applies_later);
     group->addAction(action);
     const int level = item.level;
     connect(action, &QAction::triggered, this, [this, level] { choose(level); });

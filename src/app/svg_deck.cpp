@@ -2,7 +2,6 @@
 
 #include <zlib.h>
 
-#include <QCoreApplication>
 #include <QFile>
 #include <QLoggingCategory>
 #include <QPainter>
@@ -16,10 +15,6 @@ namespace {
 
 constexpr int kBackElement = kDeckElements - 1;
 
-QString tr_deck(const char* text) {
-  return QCoreApplication::translate("SvgDeck", text);
-}
-
 bool is_gzip(const QByteArray& data) {
   return data.size() >= 2 && static_cast<unsigned char>(data[0]) == 0x1f &&
          static_cast<unsigned char>(data[1]) == 0x8b;
@@ -30,7 +25,7 @@ bool is_gzip(const QByteArray& data) {
 QByteArray gunzip(const QByteArray& packed, QString& why) {
   z_stream stream{};
   if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK) {
-    why = tr_deck("its drawing cannot be unpacked");
+    why = QStringLiteral("its drawing cannot be unpacked");
     return {};
   }
   stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(packed.data()));
@@ -46,15 +41,14 @@ QByteArray gunzip(const QByteArray& packed, QString& why) {
     unpacked.append(chunk.data(), static_cast<qsizetype>(chunk.size() - stream.avail_out));
     if (unpacked.size() > kMaxDeckDrawingBytes) {
       inflateEnd(&stream);
-      why = QCoreApplication::translate("SvgDeck", "its drawing unpacks to more than %n bytes",
-                                        nullptr, int(kMaxDeckDrawingBytes));
+      why = QStringLiteral("its drawing unpacks to more than %1 bytes").arg(kMaxDeckDrawingBytes);
       return {};
     }
     if (status == Z_OK && stream.avail_in == 0 && stream.avail_out != 0) status = Z_BUF_ERROR;
   }
   inflateEnd(&stream);
   if (status != Z_STREAM_END) {
-    why = tr_deck("its drawing is damaged");
+    why = QStringLiteral("its drawing is damaged");
     return {};
   }
   return unpacked;
@@ -63,13 +57,12 @@ QByteArray gunzip(const QByteArray& packed, QString& why) {
 QByteArray read_drawing(const QString& path, QString& why) {
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) {
-    why = tr_deck("its drawing cannot be read");
+    why = QStringLiteral("its drawing cannot be read");
     return {};
   }
   QByteArray data = file.read(kMaxDeckFileBytes + 1);
   if (data.size() > kMaxDeckFileBytes) {
-    why = QCoreApplication::translate("SvgDeck", "its drawing is larger than %n bytes", nullptr,
-                                      int(kMaxDeckFileBytes));
+    why = QStringLiteral("its drawing is larger than %1 bytes").arg(kMaxDeckFileBytes);
     return {};
   }
   return is_gzip(data) ? gunzip(data, why) : data;
@@ -114,7 +107,7 @@ std::shared_ptr<const SvgDeck> SvgDeck::load(const DeckEntry& entry, QString& wh
   const bool loaded = renderer->load(drawing) && renderer->isValid();
   QLoggingCategory::installFilter(filter_before_loading);
   if (!loaded) {
-    why = tr_deck("its drawing is no SVG drawing");
+    why = QStringLiteral("its drawing is no SVG drawing");
     return nullptr;
   }
   QStringList ids{back_element_id()};
@@ -123,8 +116,7 @@ std::shared_ptr<const SvgDeck> SvgDeck::load(const DeckEntry& entry, QString& wh
       ids << element_id(make_card(value, suit));
   for (const QString& id : ids)
     if (!has_element(*renderer, id)) {
-      //: A line on standard error: %1 is the id of an element of a card deck's SVG drawing.
-      why = QCoreApplication::translate("SvgDeck", "its drawing has no card %1").arg(id);
+      why = QStringLiteral("its drawing has no card %1").arg(id);
       return nullptr;
     }
   return std::shared_ptr<const SvgDeck>(new SvgDeck(entry.id, std::move(renderer)));

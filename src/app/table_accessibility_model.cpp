@@ -10,21 +10,16 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/game_words.h"
 #include "app/key_help.h"
 #include "app/table_accessible.h"
 #include "app/table_speech.h"
 #include "app/tfrm_main.h"
 #include "game/rules.h"
-#include "game/table_words.h"
-#include "game/texts.h"
 
 namespace quillmoor {
 
 namespace {
-
-QString text_of(const std::string& words) {
-  return QString::fromStdString(words);
-}
 
 bool shows(const QWidget* widget, const QWidget* within) {
   return widget->isVisibleTo(within);
@@ -60,9 +55,9 @@ TableAccessibilityModel::TableAccessibilityModel(TfrmMain& window, QPushButton* 
         seat == 0 ? QStringLiteral("table_group_centre")
                   : QStringLiteral("table_group_%1").arg(seat));
   }
-  const std::array<const char*, 3> panel_names = {"Title", "Main menu", "Play buttons"};
-  for (std::size_t i = 0; i < panels_.size(); ++i)
-    panels_[i]->setAccessibleName(QLatin1String(panel_names[i]));
+  //: The panels of the window, as a screen reader names them.
+  const std::array<QString, 3> panel_names = {tr("Title"), tr("Main menu"), tr("Play buttons")};
+  for (std::size_t i = 0; i < panels_.size(); ++i) panels_[i]->setAccessibleName(panel_names[i]);
   connect(qGuiApp, &QGuiApplication::focusWindowChanged, this, [this](const QWindow* focused) {
     if (focused == nullptr || focused != window_.windowHandle()) {
       forget_told_move();
@@ -73,7 +68,8 @@ TableAccessibilityModel::TableAccessibilityModel(TfrmMain& window, QPushButton* 
       QMetaObject::invokeMethod(this, &TableAccessibilityModel::announce_waiting,
                                 Qt::QueuedConnection);
   });
-  window.menuBar()->setAccessibleName(QStringLiteral("Menu"));
+  //: The menu bar, as a screen reader names it.
+  window.menuBar()->setAccessibleName(tr("Menu"));
   for (QMenu* menu : window.menuBar()->findChildren<QMenu*>())
     menu->setAccessibleName(menu->title().remove(QLatin1Char('&')));
 }
@@ -175,10 +171,10 @@ bool TableAccessibilityModel::is_face_down(const QObject* image) const {
 
 QString TableAccessibilityModel::name_of(const TableGroup* group) const {
   const GameState& s = window_.game().state();
-  if (group->seat() == 0) return text_of(table_words(s));
+  if (group->seat() == 0) return words::table_words(s);
   // A reader counts a list's items itself.
-  if (is_hand(group)) return QStringLiteral("Your hand");
-  return text_of(seat_words(s, group->seat()));
+  if (is_hand(group)) return tr("Your hand");
+  return words::seat_words(s, group->seat());
 }
 
 QString TableAccessibilityModel::description_of(const TableGroup* group) const {
@@ -187,14 +183,13 @@ QString TableAccessibilityModel::description_of(const TableGroup* group) const {
 
 QString TableAccessibilityModel::turn_announcement() const {
   const GameState& s = window_.game().state();
-  const QString turn = text_of(turn_words(s));
+  const QString turn = words::turn_words(s);
   const QString near_out = speech::low_counts(s);
   return turn.isEmpty() || near_out.isEmpty() ? turn : turn + QLatin1Char(' ') + near_out;
 }
 
 QString TableAccessibilityModel::table_name() const {
-  return window_.game().state().in_play() ? QStringLiteral("Card table")
-                                          : QStringLiteral("Title screen");
+  return window_.game().state().in_play() ? tr("Card table") : tr("Title screen");
 }
 
 QRect TableAccessibilityModel::area_of(const TableGroup* group) const {
@@ -208,7 +203,8 @@ QRect TableAccessibilityModel::area_of(const TableGroup* group) const {
 
 QString TableAccessibilityModel::description_of_card(const QObject* image, bool picked) const {
   QString said = image == turn_card_ ? turn_announcement() : QString();
-  if (picked) said += said.isEmpty() ? QStringLiteral("picked") : QStringLiteral(" Picked.");
+  //: Said of a picked card of the hand; the second after the turn that is told with it.
+  if (picked) said = said.isEmpty() ? tr("picked") : tr("%1 Picked.").arg(said);
   return said;
 }
 
@@ -234,13 +230,12 @@ void TableAccessibilityModel::announce_waiting() {
 }
 
 QString TableAccessibilityModel::table_description() const {
-  return window_.game().state().in_play() ? QString::fromLatin1(key_help::kTableSummary)
-                                          : QString();
+  return window_.game().state().in_play() ? key_help::text(key_help::kTableSummary) : QString();
 }
 
 QString TableAccessibilityModel::message_description() const {
   const Game& game = window_.game();
-  if (!game.refusal_reason().empty()) return text_of(game.refusal_reason());
+  if (game.refusal().reason != RefusalReason::none) return words::refusal_text(game.refusal());
   const GameState& s = game.state();
   if (s.in_play() && s.players[s.cur_player].num_played == kSlots) return speech::win_words(s);
   return {};
@@ -275,26 +270,28 @@ QString TableAccessibilityModel::computer_move() const {
   const GameState& s = window_.game().state();
   const int seat = s.cur_player;
   if (!s.pass_log.empty() && s.pass_log.back() == seat_digit(seat))
-    return text_of(std::string(texts::kPlayer) + seat_digit(seat) + std::string(texts::kPassed));
-  QString told = window_.info_label(1)->text() + QLatin1Char(' ') +
-                 text_of(set_words(s.table_kind, s.table_set));
+    return words::passed_words(seat);
+  const QString told =
+      tr("%1 %2", "a computer seat's status line, then the set it laid")
+          .arg(window_.info_label(1)->text(), words::set_words(s.table_kind, s.table_set));
   const QString near_out = speech::low_count_words(s, seat);
-  if (!near_out.isEmpty()) told += QStringLiteral(". ") + near_out;
-  return told;
+  //: A computer seat's move, then that it has one or two cards left.
+  return near_out.isEmpty() ? told : tr("%1. %2").arg(told, near_out);
 }
 
 QString TableAccessibilityModel::moves_told() const {
   const GameState& s = window_.game().state();
   if (!s.in_play() || s.players[s.cur_player].is_human) return {};
-  QString told;
   if (humans_turn_before_) {
     const int laid = held_before_[kHumanSeat] - (kSlots - s.players[kHumanSeat].num_played);
     CardSet set{};
     for (int i = 1; i <= laid && i <= kMaxSetSize; ++i) set[i] = s.pile[pile_before_ + i];
-    told = text_of(laid > 0 ? own_play_words(recognise_kind(set, laid), set) : own_pass_words()) +
-           QLatin1Char(' ');
+    return tr("%1 %2", "what the person did, then the computer seat's move")
+        .arg(laid > 0 ? words::own_play_words(recognise_kind(set, laid), set)
+                      : words::own_pass_words(),
+             computer_move());
   }
-  return told + computer_move();
+  return computer_move();
 }
 
 // Only a command that moved the game on tells a move: Escape or a menu

@@ -1,17 +1,25 @@
 // The sentences the window speaks to a screen reader beyond what the table
-// shows, and the answers of commands that change nothing on screen. The library's table words name
-// the cards, sets and seats; these are built from them.
+// shows, and the answers of commands that change nothing on screen. The
+// window's game words name the cards, sets and seats; these are built from
+// them.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include "game/game_state.h"
 
 namespace quillmoor::speech {
 
-inline constexpr char kCheatModeOn[] = "Cheat mode on";
-inline constexpr char kCheatModeOff[] = "Cheat mode off";
-inline constexpr char kPicksCleared[] = "Picks cleared";
+inline constexpr char kCheatModeOn[] = QT_TRANSLATE_NOOP("TableSpeech", "Cheat mode on");
+inline constexpr char kCheatModeOff[] = QT_TRANSLATE_NOOP("TableSpeech", "Cheat mode off");
+//: Said when Escape clears the picked cards.
+inline constexpr char kPicksCleared[] = QT_TRANSLATE_NOOP("TableSpeech", "Picks cleared");
+
+// One of the texts above in the player's language.
+inline QString text(const char* said) {
+  return QCoreApplication::translate("TableSpeech", said);
+}
 
 // What the winner's box tells besides its text, while the winning set lies
 // on the table: "Player 3 laid the Ten of hearts, its last card."; for the

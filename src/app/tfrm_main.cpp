@@ -12,6 +12,7 @@
 #include "app/bug_report.h"
 #include "app/card_faces_menu.h"
 #include "app/computer_pace_menu.h"
+#include "app/game_words.h"
 #include "app/key_help.h"
 #include "app/key_repeats.h"
 #include "app/menu_keys.h"
@@ -19,7 +20,6 @@
 #include "app/table_speech.h"
 #include "app/window_keys.h"
 #include "app/window_placement.h"
-#include "game/texts.h"
 
 // Q_INIT_RESOURCE must be called outside any namespace; a static library's
 // resources are not registered otherwise.
@@ -30,9 +30,6 @@ static void init_resources() {
 namespace quillmoor {
 
 namespace {
-
-// A literal rather than a QString, so that nothing is built before main.
-constexpr char kCaption[] = "Quillmoor for Win95";
 
 QFrame* make_panel(TableZoom& zoom, QWidget* parent, const char* name, QRect geometry) {
   auto* panel = new QFrame(parent);
@@ -74,6 +71,16 @@ QPushButton* make_button(TableZoom& zoom, QWidget* parent, const char* name, QRe
 
 }  // namespace
 
+QString TfrmMain::window_caption() {
+  //: The program's name, in the window's title and on the title screen.
+  return tr("Quillmoor for Win95");
+}
+
+QString TfrmMain::cheat_caption(bool on) {
+  //: Options menu item; says whether the computer seats' cards are shown.
+  return on ? tr("Cheat Mode: On") : tr("Cheat Mode: Off");
+}
+
 TfrmMain::TfrmMain(RandomSource& random, Dialogs& dialogs, const WindowSetup& setup,
                    QWidget* parent)
     : QMainWindow(parent),
@@ -99,7 +106,7 @@ TfrmMain::TfrmMain(RandomSource& random, Dialogs& dialogs, const WindowSetup& se
 
 void TfrmMain::create_window() {
   setObjectName(QStringLiteral("frmMain"));
-  setWindowTitle(kCaption);
+  setWindowTitle(window_caption());
   setWindowIcon(QIcon(QStringLiteral(":/icon.png")));
   QFont font(QStringLiteral("Liberation Sans"), 8);
   font.setStyleHint(QFont::SansSerif);
@@ -120,7 +127,7 @@ void TfrmMain::create_window() {
 
 void TfrmMain::create_title_panel() {
   pnlTitle_ = make_panel(zoom_, client_, "pnlTitle", {21, 15, 548, 82});
-  QLabel* title = make_label(zoom_, pnlTitle_, "lblTitle", {2, 5, 531, 52}, kCaption);
+  QLabel* title = make_label(zoom_, pnlTitle_, "lblTitle", {2, 5, 531, 52}, window_caption());
   QFont serif(QStringLiteral("Liberation Serif"));
   serif.setStyleHint(QFont::Serif);
   serif.setPixelSize(45);
@@ -131,10 +138,10 @@ void TfrmMain::create_title_panel() {
   red.setColor(QPalette::WindowText, QColor(255, 0, 0));
   title->setPalette(red);
   QLabel* soon = make_label(zoom_, pnlTitle_, "Label2", {373, 61, 164, 13},
-                            QStringLiteral("(proper title graphics coming soon!)"));
+                            tr("(proper title graphics coming soon!)"));
   soon->setAlignment(Qt::AlignRight | Qt::AlignTop);
   QLabel* version = make_label(zoom_, pnlTitle_, "lblVersion", {2, 61, 65, 13},
-                               QStringLiteral("Version " QUILLMOOR_VERSION));
+                               tr("Version %1").arg(QStringLiteral(QUILLMOOR_VERSION)));
   for (QLabel* label : {title, soon, version}) widen_to_caption(zoom_, label);
 }
 
@@ -142,14 +149,13 @@ void TfrmMain::create_title_panel() {
 void TfrmMain::create_main_menu_panel() {
   grpMainMenu_ = make_panel(zoom_, client_, "grpMainMenu", {117, 127, 244, 106});
   butHelp_ = make_button(zoom_, grpMainMenu_, "butHelp", {9, 73, 230, 25},
-                         QStringLiteral("Help: Submitting Bug Reports"), true);
-  butHOF_ = make_button(zoom_, grpMainMenu_, "butHOF", {9, 41, 230, 25},
-                        QStringLiteral("Hall of Fame"), false);
-  butStartPlay_ = make_button(zoom_, grpMainMenu_, "butStartPlay", {9, 9, 230, 25},
-                              QStringLiteral("Start Play"), true);
-  butHelp_->setToolTip(key_help::kHelp);
-  butHOF_->setToolTip(key_help::kHallOfFame);
-  butStartPlay_->setToolTip(key_help::kStartPlay);
+                         tr("Help: Submitting Bug Reports"), true);
+  butHOF_ = make_button(zoom_, grpMainMenu_, "butHOF", {9, 41, 230, 25}, tr("Hall of Fame"), false);
+  butStartPlay_ =
+      make_button(zoom_, grpMainMenu_, "butStartPlay", {9, 9, 230, 25}, tr("Start Play"), true);
+  butHelp_->setToolTip(key_help::text(key_help::kHelp));
+  butHOF_->setToolTip(key_help::text(key_help::kHallOfFame));
+  butStartPlay_->setToolTip(key_help::text(key_help::kStartPlay));
   connect(butHelp_, &QPushButton::clicked, this, &TfrmMain::butHelpClick);
   connect(butHOF_, &QPushButton::clicked, this, &TfrmMain::butHOFClick);
   update_hall_of_fame_button();
@@ -159,15 +165,18 @@ void TfrmMain::create_main_menu_panel() {
 void TfrmMain::create_play_panel() {
   grpPlayMenu_ = make_panel(zoom_, client_, "grpPlayMenu", {109, 255, 252, 41});
   grpPlayMenu_->hide();
-  butPlay_ =
-      make_button(zoom_, grpPlayMenu_, "butPlay", {1, 9, 75, 25}, QStringLiteral("Play"), false);
-  butPass_ =
-      make_button(zoom_, grpPlayMenu_, "butPass", {82, 9, 75, 25}, QStringLiteral("Pass"), false);
+  butPlay_ = make_button(zoom_, grpPlayMenu_, "butPlay", {1, 9, 75, 25},
+                         //: Button: lay the picked cards.
+                         tr("Play"), false);
+  butPass_ = make_button(zoom_, grpPlayMenu_, "butPass", {82, 9, 75, 25},
+                         //: Button: let the turn go by without laying a set.
+                         tr("Pass"), false);
   butCont_ = make_button(zoom_, grpPlayMenu_, "butCont", {162, 9, 75, 25},
-                         QStringLiteral("Continue"), false);
-  butPlay_->setToolTip(key_help::kPlay);
-  butPass_->setToolTip(key_help::kPass);
-  butCont_->setToolTip(key_help::kContinue);
+                         //: Button: let the next computer seat move.
+                         tr("Continue"), false);
+  butPlay_->setToolTip(key_help::text(key_help::kPlay));
+  butPass_->setToolTip(key_help::text(key_help::kPass));
+  butCont_->setToolTip(key_help::text(key_help::kContinue));
   connect(butPlay_, &QPushButton::clicked, this, &TfrmMain::butPlayClick);
   connect(butPass_, &QPushButton::clicked, this, &TfrmMain::butPassClick);
   connect(butCont_, &QPushButton::clicked, this, &TfrmMain::butContClick);
@@ -176,13 +185,13 @@ void TfrmMain::create_play_panel() {
 void TfrmMain::create_menu() {
   QMenuBar* bar = menuBar();
   bar->setObjectName(QStringLiteral("MainMenu1"));
-  QMenu* file = bar->addMenu(QStringLiteral("&File"));
+  QMenu* file = bar->addMenu(tr("&File"));
   file->setObjectName(QStringLiteral("mnuFile"));
-  QAction* exit = file->addAction(QStringLiteral("&Exit"));
+  QAction* exit = file->addAction(tr("&Exit"));
   exit->setObjectName(QStringLiteral("mnuFileExit"));
-  QMenu* options = bar->addMenu(QStringLiteral("&Options"));
+  QMenu* options = bar->addMenu(tr("&Options"));
   options->setObjectName(QStringLiteral("mnuOptions"));
-  mnuOptionsCheat_ = options->addAction(QStringLiteral("Cheat Mode: Off"));
+  mnuOptionsCheat_ = options->addAction(cheat_caption(false));
   mnuOptionsCheat_->setObjectName(QStringLiteral("mnuOptionsCheat"));
   auto* opponents = new OpponentsMenu(game_, options);
   options->addMenu(opponents);
@@ -197,13 +206,13 @@ void TfrmMain::create_menu() {
   options->addMenu(faces_menu_);
   connect(this, &TfrmMain::card_faces_chosen, this,
           [this](const QString& deck_id) { settings_.set_card_faces(deck_id); });
-  QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+  QMenu* help = bar->addMenu(tr("&Help"));
   help->setObjectName(QStringLiteral("mnuHelp"));
-  QAction* bugs = help->addAction(QStringLiteral("Submitting &bug reports"));
+  QAction* bugs = help->addAction(tr("Submitting &bug reports"));
   bugs->setObjectName(QStringLiteral("mnuHelpBugs"));
-  QAction* hint = help->addAction(QStringLiteral("&Hint"));
+  QAction* hint = help->addAction(tr("&Hint"));
   hint->setObjectName(QStringLiteral("mnuHelpHint"));
-  hint->setStatusTip(key_help::kHint);
+  hint->setStatusTip(key_help::text(key_help::kHint));
   //: The Help menu's item that shows the rules, the keys and the menus.
   QAction* how_to_play = help->addAction(tr("How to &Play"));
   how_to_play->setObjectName(QStringLiteral("mnuHelpHowToPlay"));
@@ -220,10 +229,7 @@ void TfrmMain::create_menu() {
 // keys are watched from here on and the focus starts on Start Play.
 void TfrmMain::FormCreate() {
   make_control_arrays();
-  for (int seat = 1; seat <= kSeats; ++seat)
-    name_labels_[seat]->set_caption(
-        QString::fromLatin1(texts::kPlayer.data(), texts::kPlayer.size()) +
-        QLatin1Char(seat_digit(seat)));
+  for (int seat = 1; seat <= kSeats; ++seat) name_labels_[seat]->set_caption(words::player(seat));
   title_extent_ = title_extent();
   update_menus();
   for (QWidget* keys : std::initializer_list<QWidget*>{this, butHelp_, butHOF_, butStartPlay_,
@@ -271,8 +277,8 @@ void TfrmMain::update_playmenu() {
   butCont_->setEnabled(buttons.cont);
 }
 
-void TfrmMain::show_message(const std::string& text) {
-  dialogs_.show_message(this, QString::fromStdString(text), accessibility_->message_description());
+void TfrmMain::show_message(const Notice& notice) {
+  dialogs_.show_message(this, words::notice_text(notice), accessibility_->message_description());
 }
 
 // Start Play is hidden during a game; this keeps any input that might still
@@ -304,9 +310,8 @@ void TfrmMain::mnuOptionsCheatClick() {
   run_command([&] {
     game_.toggle_cheat_mode();
     const bool on = game_.state().cheat_mode;
-    mnuOptionsCheat_->setText(QStringLiteral("Cheat Mode: ") +
-                              (on ? QStringLiteral("On") : QStringLiteral("Off")));
-    accessibility_->announce(QLatin1String(on ? speech::kCheatModeOn : speech::kCheatModeOff));
+    mnuOptionsCheat_->setText(cheat_caption(on));
+    accessibility_->announce(speech::text(on ? speech::kCheatModeOn : speech::kCheatModeOff));
     if (!game_.state().in_play()) return;
     for (int seat = 1; seat <= kSeats; ++seat)
       if (!game_.player(seat).is_human) update_play_screen(seat, 0);

@@ -61,6 +61,9 @@ class TfrmMain : public QMainWindow, public GameDisplay, public BoxHost {
   TfrmMain(const TfrmMain&) = delete;
   TfrmMain& operator=(const TfrmMain&) = delete;
 
+  // The program's name as the window shows it, in the player's language.
+  static QString window_caption();
+
   Game& game() { return game_; }
   const Game& game() const { return game_; }
   // What lasts from one run to the next; the menus of other settings read
@@ -93,7 +96,7 @@ class TfrmMain : public QMainWindow, public GameDisplay, public BoxHost {
   void update_play_screen(Seat seat, Slot slot) override;
   void update_playmenu() override;
   void update_menus() override;
-  void show_message(const std::string& text) override;
+  void show_message(const Notice& notice) override;
   void hide_table() override;
 
   void draw_cards(Seat seat, Slot slot);
@@ -136,12 +139,11 @@ class TfrmMain : public QMainWindow, public GameDisplay, public BoxHost {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  TfrmMain(RandomSource& random, Dialogs& dialogs, std::unique_ptr<SettingsStore> own_settings,
-           QWidget* parent);
   void apply_settings();
   void apply_menu_settings();
   void note_game_mode();
   void update_hall_of_fame_button();
+  static QString cheat_caption(bool on);
   void create_window();
   void create_title_panel();
   void create_main_menu_panel();

@@ -4,9 +4,8 @@
 // while the game marks them stale, and the centre is blanked only when the
 // first card of its set changes.
 #include "app/card_pictures.h"
+#include "app/game_words.h"
 #include "app/tfrm_main.h"
-#include "game/status_lines.h"
-#include "game/table_words.h"
 
 namespace quillmoor {
 
@@ -18,7 +17,7 @@ namespace {
 // told too much at once drops what it was told besides, as when cheat mode
 // turns a table of cards over.
 void set_card_name(CardImage* image, const TCard& card) {
-  const QString name = QString::fromStdString(card_name(card));
+  const QString name = words::card_name(card);
   if (image->accessibleName() != name) image->setAccessibleName(name);
 }
 
@@ -31,7 +30,8 @@ void TfrmMain::mark_to_move(QLabel* name_label, bool to_move) {
     font.setBold(to_move);
     zoom_.set_font(name_label, font);
   }
-  const QString description = to_move ? QStringLiteral("to move") : QString();
+  //: Said of the name of the seat whose turn it is.
+  const QString description = to_move ? tr("to move") : QString();
   if (name_label->accessibleDescription() != description)
     name_label->setAccessibleDescription(description);
 }
@@ -90,11 +90,12 @@ void TfrmMain::draw_centre() {
 void TfrmMain::display_info() {
   const GameState& s = game_.state();
   if (s.cur_player <= 0) return;
-  const StatusLines lines = status_lines(s, !table_images_[2]->isHidden());
-  info_labels_[1]->set_caption(QString::fromStdString(lines.line1));
+  const words::StatusTexts lines =
+      words::status_texts(status_report(s, !table_images_[2]->isHidden()));
+  info_labels_[1]->set_caption(lines.line1);
   mark_to_move(name_labels_[s.cur_player], true);
   mark_to_move(name_labels_[game_.state().prev_player()], false);
-  info_labels_[2]->set_caption(QString::fromStdString(lines.line2));
+  info_labels_[2]->set_caption(lines.line2);
 }
 
 }  // namespace quillmoor

@@ -4,9 +4,9 @@
 #include <QCoreApplication>
 #include <QStatusTipEvent>
 
+#include "app/game_words.h"
 #include "app/tfrm_main.h"
 #include "game/expert.h"
-#include "game/table_words.h"
 
 namespace quillmoor {
 
@@ -19,7 +19,7 @@ void TfrmMain::mnuHelpHintClick() {
     game_.pick_exactly(move.kind, move.cards);
     CardSet cards{};
     for (int i = 1; i <= set_size(move.kind); ++i) cards[i] = card_of_code(move.cards[i]);
-    const QString said = QString::fromStdString(hint_words(move.kind, cards));
+    const QString said = words::hint_words(move.kind, cards);
     accessibility_->announce(said);
     // The hint is also the window's status tip, since a pass picks nothing.
     // The designed window has no status bar; Qt shows the tip in one where a

@@ -7,6 +7,7 @@
 #include <QToolTip>
 #include <algorithm>
 
+#include "app/game_words.h"
 #include "app/table_speech.h"
 #include "app/tfrm_main.h"
 
@@ -85,7 +86,7 @@ bool TfrmMain::table_key(QObject* watched, const QKeyEvent* key) {
     if (is_usable(butPass_, this))
       butPass_->click();
     else if (game_.human_to_move())
-      accessibility_->announce(QString::fromStdString(game_.why_no_pass()));
+      accessibility_->announce(words::refusal_text(game_.why_no_pass()));
     return true;
   }
   if (code == Qt::Key_C) {
@@ -105,7 +106,7 @@ bool TfrmMain::table_key(QObject* watched, const QKeyEvent* key) {
       const bool picked = has_picks(game_.player(kHumanSeat));
       game_.unpick_all();
       if (picked && !has_picks(game_.player(kHumanSeat)))
-        accessibility_->announce(QLatin1String(speech::kPicksCleared));
+        accessibility_->announce(speech::text(speech::kPicksCleared));
     });
     return true;
   }

@@ -56,7 +56,7 @@ void TfrmMain::update_hall_of_fame_button() {
   const bool any = settings_.hall_of_fame().any_played();
   butHOF_->setEnabled(any);
   butHOF_->setToolTip(any ? tr("The results against each level of opponents (Enter)")
-                          : QLatin1String(key_help::kHallOfFame));
+                          : key_help::text(key_help::kHallOfFame));
 }
 
 void TfrmMain::butHOFClick() {

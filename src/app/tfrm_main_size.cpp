@@ -11,7 +11,7 @@
 namespace quillmoor {
 
 void TfrmMain::create_full_screen_key() {
-  auto* full_screen = new QAction(QStringLiteral("Full screen"), this);
+  auto* full_screen = new QAction(tr("Full screen"), this);
   full_screen->setObjectName(QStringLiteral("actFullScreen"));
   full_screen->setShortcut(QKeySequence(Qt::Key_F11));
   addAction(full_screen);

@@ -10,6 +10,27 @@ namespace {
 
 constexpr char kContext[] = "WindowKeys";
 
+// The menu bar's titles: each language chooses their mnemonics, and the keys
+// that open the menus are written as that language has them (Alt+D for
+// "&Datei").
+struct MenuTitle {
+  Qt::Key key;
+  const char* title;
+};
+constexpr MenuTitle kMenuTitles[] = {
+    {Qt::Key_F, "&File"}, {Qt::Key_O, "&Options"}, {Qt::Key_H, "&Help"}};
+
+QKeyCombination as_the_language_has_it(QKeyCombination key) {
+  if (key.keyboardModifiers() != Qt::AltModifier) return key;
+  for (const MenuTitle& menu : kMenuTitles) {
+    if (key.key() != menu.key) continue;
+    const QKeySequence mnemonic =
+        QKeySequence::mnemonic(QCoreApplication::translate("quillmoor::TfrmMain", menu.title));
+    return mnemonic.isEmpty() ? key : mnemonic[0];
+  }
+  return key;
+}
+
 }  // namespace
 
 // In the order of the manual page's KEYS section.
@@ -62,15 +83,15 @@ const std::vector<Line>& lines() {
 QString key_name(QKeyCombination key) {
   if (key == QKeyCombination(Qt::Key_Escape))
     //: The Escape key, as the Keys section of How to Play names it.
-    return QCoreApplication::translate(kContext, "Escape");
+    return QCoreApplication::translate("WindowKeys", "Escape");
   return QKeySequence(key).toString(QKeySequence::NativeText);
 }
 
 QString key_names(const Line& line) {
   QStringList names;
-  for (const QKeyCombination key : line.keys) names.append(key_name(key));
+  for (const QKeyCombination key : line.keys) names.append(key_name(as_the_language_has_it(key)));
   //: Between the names of keys that do one thing, as in "Tab, Shift+Tab".
-  return names.join(QCoreApplication::translate(kContext, ", "));
+  return names.join(QCoreApplication::translate("WindowKeys", ", "));
 }
 
 QString what_it_does(const Line& line) {

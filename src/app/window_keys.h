@@ -27,7 +27,8 @@ const std::vector<Line>& lines();
 // A key as the README, the manual page and the Keys section write it: Qt's
 // name for it, Escape in full.
 QString key_name(QKeyCombination key);
-// The line's keys, one after the other: "Tab, Shift+Tab".
+// The line's keys, one after the other: "Tab, Shift+Tab"; the keys that
+// open the menus as the language's menu titles have them.
 QString key_names(const Line& line);
 QString what_it_does(const Line& line);
 

@@ -7,6 +7,7 @@
 #include "app/dialogs.h"
 #include "app/settings_store.h"
 #include "app/tfrm_main.h"
+#include "app/translations.h"
 #include "app/window_system.h"
 
 namespace quillmoor {
@@ -19,9 +20,12 @@ int run_window_program(int argc, char* argv[], RandomSource& random, SettingsFil
   const auto app = make_application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Quillmoor"));
   QApplication::setApplicationVersion(QStringLiteral(QUILLMOOR_VERSION));
-  QApplication::setApplicationDisplayName(QStringLiteral("Quillmoor for Win95"));
   QApplication::setDesktopFileName(QStringLiteral("org.quillmoor.Quillmoor"));
   if (const auto status = handle_command_line(QApplication::arguments())) return *status;
+  // The window's language; the terminal's --help and --version stay in
+  // English, as the manual pages are.
+  install_translations(QLocale::system());
+  QApplication::setApplicationDisplayName(TfrmMain::window_caption());
   QtDialogs dialogs;
   std::optional<SettingsStore> settings;
   if (settings_file == SettingsFile::used) settings.emplace(SettingsStore::default_path());

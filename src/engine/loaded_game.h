@@ -5,8 +5,8 @@
 
 #include <string>
 
+#include "english/recording_display.h"
 #include "game/game.h"
-#include "game/recording_display.h"
 
 namespace quillmoor::engine {
 

@@ -4,8 +4,8 @@
 
 #include "card_text.h"
 #include "game/deck.h"
+#include "game/game_state.h"
 #include "game/rules.h"
-#include "game/texts.h"
 #include "request_error.h"
 #include "request_parser.h"
 
@@ -114,7 +114,7 @@ void require_set_of_its_kind(const GameState& state, Seat layer, std::string_vie
 
 void require_game_start(const GameState& state, std::string_view name) {
   const std::string field = std::string(name) + ".";
-  if (state.pass_log != texts::kGameStartLog)
+  if (state.pass_log != kGameStartLog)
     throw RequestError(field + "pass_log: nothing has been played yet, so it must be \"s\", got " +
                        in_quotes(state.pass_log));
   if (!state.has_control())
@@ -138,7 +138,7 @@ Seat layer_of_play(const GameState& state, std::string_view name) {
   const std::string& log = state.pass_log;
   const Seat cur = state.cur_player;
   const int count = state.pass_count;
-  if (log == texts::kGameStartLog) {
+  if (log == kGameStartLog) {
     if (state.pile_count != set_size(state.table_kind))
       throw RequestError(field() + "\"s\" stands only until the opening set is drawn, and " +
                          std::to_string(state.pile_count) + " cards have been played");
@@ -297,8 +297,7 @@ void require_reachable(const GameState& state, std::string_view name) {
 bool has_moved(const GameState& state) {
   if (state.pile_count == 0) return false;
   const std::string& log = state.pass_log;
-  if (!log.empty() && log != texts::kGameStartLog)
-    return log.back() == seat_digit(state.cur_player);
+  if (!log.empty() && log != kGameStartLog) return log.back() == seat_digit(state.cur_player);
   return holder(state, state.table_set[1]) == state.cur_player;
 }
 
@@ -306,7 +305,7 @@ bool has_just_laid(const GameState& state) {
   if (state.pile_count == 0 || holder(state, state.table_set[1]) != state.cur_player) return false;
   // The passes before the human's winning play stay logged.
   const std::string& log = state.pass_log;
-  return log.empty() || log == texts::kGameStartLog ||
+  return log.empty() || log == kGameStartLog ||
          state.players[state.cur_player].num_played == kSlots;
 }
 

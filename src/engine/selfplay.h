@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 
+#include "english/recording_display.h"
 #include "game/game.h"
-#include "game/recording_display.h"
 #include "move_checksum.h"
 
 namespace quillmoor::engine {

@@ -3,8 +3,8 @@
 // (the seat before it).
 #pragma once
 
+#include "english/status_lines.h"
 #include "game/game_state.h"
-#include "game/status_lines.h"
 #include "json_writer.h"
 
 namespace quillmoor::engine {

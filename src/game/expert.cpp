@@ -7,7 +7,7 @@
 
 #include "expert_knowledge.h"
 #include "expert_moves.h"
-#include "recording_display.h"
+#include "null_display.h"
 
 namespace quillmoor {
 

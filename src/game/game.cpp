@@ -6,8 +6,6 @@
 #include <array>
 
 #include "rules.h"
-#include "table_words.h"
-#include "texts.h"
 
 namespace quillmoor {
 
@@ -32,21 +30,22 @@ bool Game::check_human_play() {
   const bool control = s_.has_control();
   bool legal =
       kind != no_kind && (control || beats_table(kind, s_.sel, s_.table_kind, s_.table_set));
-  std::string reason;
+  bool not_highest = false;
 
   // Against a seat about to go out, a single must be the player's highest card.
   if (legal && kind == single && s_.players[s_.next_player()].num_played == kSlots - 1) {
     const TCard& highest = s_.players[s_.cur_player].cards[find_largest_card(s_.cur_player)];
     if (!same_card(highest, s_.sel[1])) {
       legal = false;
-      reason = texts::kNotHighestCard;
+      not_highest = true;
     }
   }
   // The opening set must hold the lowest card of the deck.
   if (s_.pile_count == 0 && !is_lowest_card(s_.sel[1])) legal = false;
 
   if (!legal) {
-    refuse(std::string(texts::kErrorEncountered) + reason, why_refused(kind, control));
+    refuse(not_highest ? Notice::What::highest_card_not_played : Notice::What::play_refused,
+           why_refused(kind, control));
     // The centre is drawn from sel: show the set to beat again.
     if (s_.pile_count > 0) s_.sel = s_.table_set;
     return false;
@@ -55,28 +54,35 @@ bool Game::check_human_play() {
   return true;
 }
 
-void Game::refuse(const std::string& message, std::string reason) {
-  refusal_ = std::move(reason);
-  display_.show_message(message);
-  refusal_.clear();
+void Game::refuse(Notice::What what, const Refusal& refusal) {
+  refusal_ = refusal;
+  display_.show_message({what});
+  refusal_ = {};
 }
 
-// The first rule that the set in sel[1..sel_count] breaks, in plain words.
-std::string Game::why_refused(Kind kind, bool control) const {
-  const int n = s_.sel_count;
-  if (n == 0) return "No card is picked";
-  if (kind == no_kind) return "These cards do not make a set";
-  if (s_.pile_count == 0 && !is_lowest_card(s_.sel[1]))
-    return "The first set must hold the " + card_name(make_card(kLowestValue, 1));
-  if (!control && !beats_table(kind, s_.sel, s_.table_kind, s_.table_set)) {
-    if (kind == s_.table_kind) return "It does not beat the " + set_words(kind, s_.table_set);
-    if (kind >= straight && s_.table_kind >= straight)
-      return "A " + kind_words(kind) + " does not beat a " + kind_words(s_.table_kind);
-    return "A " + kind_words(kind) + " cannot be laid on a " + kind_words(s_.table_kind);
+// The first rule that the set in sel[1..sel_count] breaks.
+Refusal Game::why_refused(Kind kind, bool control) const {
+  Refusal why{.kind = kind, .table_kind = s_.table_kind, .table_set = s_.table_set};
+  if (s_.sel_count == 0) {
+    why.reason = RefusalReason::no_card;
+  } else if (kind == no_kind) {
+    why.reason = RefusalReason::not_a_set;
+  } else if (s_.pile_count == 0 && !is_lowest_card(s_.sel[1])) {
+    why.reason = RefusalReason::lowest_card_missing;
+    why.card = make_card(kLowestValue, 1);
+  } else if (!control && !beats_table(kind, s_.sel, s_.table_kind, s_.table_set)) {
+    if (kind == s_.table_kind)
+      why.reason = RefusalReason::does_not_beat;
+    else if (kind >= straight && s_.table_kind >= straight)
+      why.reason = RefusalReason::five_cards_do_not_beat;
+    else
+      why.reason = RefusalReason::wrong_kind;
+  } else {
+    why.reason = RefusalReason::single_not_highest;
+    why.seat = s_.next_player();
+    why.card = s_.players[s_.cur_player].cards[find_largest_card(s_.cur_player)];
   }
-  const TCard& highest = s_.players[s_.cur_player].cards[find_largest_card(s_.cur_player)];
-  return std::string(texts::kPlayer) + seat_digit(s_.next_player()) +
-         " has one card left, so a single must be your highest card, the " + card_name(highest);
+  return why;
 }
 
 // Indexed from the source: reading the copy at once would wait for the
@@ -88,8 +94,7 @@ void Game::load_position(const GameState& position) {
 
 void Game::check_for_win(Seat seat) {
   if (s_.players[seat].num_played != kSlots) return;
-  display_.show_message(std::string(texts::kPlayer) + seat_digit(s_.cur_player) +
-                        std::string(texts::kWins));
+  display_.show_message({Notice::What::win, s_.cur_player});
   display_.hide_table();
   s_.game_mode = GameMode::title;
   display_.update_menus();

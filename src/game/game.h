@@ -73,11 +73,11 @@ class Game {
   // sel stays sorted, or shows the set to beat again once cards have been
   // played, as the centre is drawn from it.
   bool check_human_play();
-  // While the message of a refused play or pass is shown, its reason in
-  // plain words ("No card is picked"); empty at any other time.
-  const std::string& refusal_reason() const { return refusal_; }
-  // While the human may not pass, why, in plain words.
-  std::string why_no_pass() const;
+  // While the message of a refused play or pass is shown, the rule it
+  // breaks; RefusalReason::none at any other time.
+  const Refusal& refusal() const { return refusal_; }
+  // While the human may not pass, why.
+  Refusal why_no_pass() const;
   void check_for_win(Seat seat);
 
   // The turn.
@@ -176,8 +176,8 @@ class Game {
   // seat's hand.
   void lay_card(Seat seat, int i, const TCard& card);
   bool pass_allowed() const;
-  std::string why_refused(Kind kind, bool control) const;
-  void refuse(const std::string& message, std::string reason);
+  Refusal why_refused(Kind kind, bool control) const;
+  void refuse(Notice::What what, const Refusal& refusal);
 
   GameState s_;
   // Each seat's record of its computer turns, kept from turn to turn so that
@@ -188,7 +188,7 @@ class Game {
   GameDisplay& display_;
   RandomSource& random_;
   GameOptions options_;
-  std::string refusal_;
+  Refusal refusal_;
 };
 
 }  // namespace quillmoor

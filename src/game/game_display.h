@@ -3,9 +3,7 @@
 // the window implements them, and tests and the engine record them.
 #pragma once
 
-#include <string>
-
-#include "types.h"
+#include "notice.h"
 
 namespace quillmoor {
 
@@ -30,7 +28,7 @@ class GameDisplay {
   // Show the panels of the current game_mode.
   virtual void update_menus() = 0;
   // A modal message box with one OK button; returns when it is closed.
-  virtual void show_message(const std::string& text) = 0;
+  virtual void show_message(const Notice& notice) = 0;
   // End of game: hide the card images, the centre images and all labels.
   virtual void hide_table() = 0;
 };

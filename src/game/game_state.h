@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "card.h"
 
@@ -18,6 +19,9 @@ enum class GameMode : std::int32_t {
 // Three passes in a row give the seat to move control: it may lay any set,
 // and may not pass. A game also starts with it.
 inline constexpr std::int32_t kControlPassCount = 3;
+
+// pass_log from the start of a game until its first play.
+inline constexpr std::string_view kGameStartLog = "s";
 
 struct GameState {
   OneBased<TPlayer, kSeats> players;

@@ -2,8 +2,6 @@
 #include "computer_turn.h"
 #include "expert.h"
 #include "game.h"
-#include "table_words.h"
-#include "texts.h"
 
 namespace quillmoor {
 
@@ -41,7 +39,7 @@ void Game::open_game() {
   s_.pass_count = kControlPassCount;
   s_.pile_count = 0;
   s_.table_led = false;
-  s_.pass_log = std::string(texts::kGameStartLog);
+  s_.pass_log = std::string(kGameStartLog);
 }
 
 bool Game::human_to_move() const {
@@ -109,7 +107,7 @@ bool Game::human_play() {
   // sel holds five cards; a larger selection is refused before it is copied.
   if (selected > kMaxSetSize) {
     reset_selected(seat);
-    refuse(std::string(texts::kErrorEncountered), "More than five cards are picked");
+    refuse(Notice::What::play_refused, {.reason = RefusalReason::too_many_cards});
     display_.update_play_screen(seat, 0);
     return false;
   }
@@ -144,12 +142,11 @@ bool Game::pass_allowed() const {
   return !s_.has_control();
 }
 
-std::string Game::why_no_pass() const {
-  if (s_.has_control()) return "You have control, so you must lay a set";
-  const TCard& highest = s_.players[s_.cur_player].cards[find_largest_card(s_.cur_player)];
-  return std::string(texts::kPlayer) + seat_digit(s_.next_player()) +
-         " has one card left and your " + card_name(highest) +
-         " beats it and the table, so you may not pass";
+Refusal Game::why_no_pass() const {
+  if (s_.has_control()) return {.reason = RefusalReason::control_must_lay};
+  return {.reason = RefusalReason::highest_single_beats,
+          .card = s_.players[s_.cur_player].cards[find_largest_card(s_.cur_player)],
+          .seat = s_.next_player()};
 }
 
 bool Game::human_pass() {
@@ -161,7 +158,7 @@ bool Game::human_pass() {
     pass(Mover::person);
     hand_on();
   } else {
-    refuse(std::string(texts::kCannotPass), why_no_pass());
+    refuse(Notice::What::pass_refused, why_no_pass());
   }
   display_.update_play_screen(seat, 0);
   return allowed;

@@ -3,6 +3,10 @@
 # accessibility on, and reads it through AT-SPI with atspi_check.py.
 # Usage: atspi_check.sh <quillmoor program>
 set -euo pipefail
+# The checks read the window's English texts, whatever language the
+# environment asks for.
+unset LANGUAGE LC_MESSAGES
+export LC_ALL=C.UTF-8
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 # Settings of its own, so that the user's cannot change what is read.

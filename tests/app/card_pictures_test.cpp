@@ -4,7 +4,7 @@
 
 #include <QAccessible>
 
-#include "game/table_words.h"
+#include "english/table_words.h"
 #include "picture_checks.h"
 #include "window_fixture.h"
 

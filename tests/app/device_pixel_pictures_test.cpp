@@ -7,7 +7,7 @@
 #include "app/card_pictures.h"
 #include "app/glyph_list.h"
 #include "app/table_zoom.h"
-#include "game/table_words.h"
+#include "english/table_words.h"
 #include "picture_checks.h"
 #include "window_fixture.h"
 

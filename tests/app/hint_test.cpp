@@ -7,8 +7,8 @@
 #include <QMenu>
 #include <QStatusTipEvent>
 
+#include "english/table_words.h"
 #include "game/expert.h"
-#include "game/table_words.h"
 #include "window_fixture.h"
 
 namespace quillmoor::testing {

@@ -14,6 +14,10 @@
 # (a blind developer's screen reader) the check is skipped, with the reason.
 # Usage: orca_check.sh <quillmoor-seeded-window program>
 set -uo pipefail
+# The checks read the window's English texts, whatever language the
+# environment asks for.
+unset LANGUAGE LC_MESSAGES
+export LC_ALL=C.UTF-8
 program=$1
 here=$(cd "$(dirname "$0")" && pwd)
 

@@ -7,7 +7,7 @@
 #include <QMenuBar>
 #include <QTest>
 
-#include "game/recording_display.h"
+#include "english/recording_display.h"
 
 namespace quillmoor::testing {
 

@@ -7,6 +7,10 @@
 # a large scale factor the whole frame opens on the screen.
 # Usage: window_manager_check.sh <quillmoor program>
 set -euo pipefail
+# The checks read the window's English texts, whatever language the
+# environment asks for.
+unset LANGUAGE LC_MESSAGES
+export LC_ALL=C.UTF-8
 program=$1
 
 if [ -z "${QUILLMOOR_UNDER_WM:-}" ]; then

@@ -12,8 +12,8 @@
 
 #include "engine/card_text.h"
 #include "engine_answers.h"
+#include "english/recording_display.h"
 #include "game/expert.h"
-#include "game/recording_display.h"
 #include "request_positions.h"
 
 namespace quillmoor::engine::testing {

@@ -5,8 +5,8 @@
 #include <functional>
 
 #include "engine_answers.h"
+#include "english/recording_display.h"
 #include "game/game.h"
-#include "game/recording_display.h"
 
 namespace quillmoor::engine::testing {
 namespace {

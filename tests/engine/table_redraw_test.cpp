@@ -9,9 +9,9 @@
 
 #include "engine/position_json.h"
 #include "engine_answers.h"
+#include "english/recording_display.h"
+#include "english/status_lines.h"
 #include "game/game.h"
-#include "game/recording_display.h"
-#include "game/status_lines.h"
 #include "request_positions.h"
 
 namespace quillmoor::engine::testing {

@@ -8,8 +8,8 @@
 #include "engine/position_json.h"
 #include "engine/request_error.h"
 #include "engine_answers.h"
+#include "english/recording_display.h"
 #include "game/game.h"
-#include "game/recording_display.h"
 #include "request_positions.h"
 
 namespace quillmoor::engine::testing {

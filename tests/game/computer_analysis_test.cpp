@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "computer_case_runner.h"
+#include "english/recording_display.h"
 #include "game/computer_turn.h"
 #include "game/game.h"
-#include "game/recording_display.h"
 
 namespace quillmoor::testing {
 namespace {

@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "computer_case_runner.h"
+#include "english/recording_display.h"
 #include "game/computer_turn.h"
 #include "game/game.h"
-#include "game/recording_display.h"
 #include "game_fixture.h"
 
 namespace quillmoor::testing {

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "english/recording_display.h"
 #include "game/game.h"
-#include "game/recording_display.h"
 
 namespace quillmoor::testing {
 

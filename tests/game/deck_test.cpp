@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "english/recording_display.h"
 #include "game/game.h"
-#include "game/recording_display.h"
 #include "position_builder.h"
 
 namespace quillmoor {

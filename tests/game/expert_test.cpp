@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "english/recording_display.h"
 #include "game/game.h"
-#include "game/recording_display.h"
 #include "position_builder.h"
 
 namespace quillmoor::testing {

@@ -9,9 +9,9 @@
 
 #include "counted_allocations.h"
 #include "deal_seeds.h"
+#include "english/recording_display.h"
 #include "game/expert.h"
 #include "game/game.h"
-#include "game/recording_display.h"
 
 namespace quillmoor::testing {
 namespace {

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "computer_case_runner.h"
+#include "english/recording_display.h"
 #include "game/computer_turn.h"
 #include "game/game.h"
-#include "game/recording_display.h"
 #include "game/rules.h"
 
 namespace quillmoor::testing {

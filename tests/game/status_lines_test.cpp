@@ -1,4 +1,4 @@
-#include "game/status_lines.h"
+#include "english/status_lines.h"
 
 #include <gtest/gtest.h>
 

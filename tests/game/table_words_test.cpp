@@ -1,10 +1,11 @@
 // The table in words: card and set names, the seats' counts, the centre, the
 // turn, and the plain reason of every refusal.
-#include "game/table_words.h"
+#include "english/table_words.h"
 
 #include <gtest/gtest.h>
 
 #include "deal_seeds.h"
+#include "english/notice_words.h"
 #include "game_fixture.h"
 
 namespace quillmoor {
@@ -119,7 +120,7 @@ class RefusalReasons : public testing::GameFixture {
  protected:
   void SetUp() override {
     display.on_call = [&](const DisplayCall& call) {
-      if (call.kind == DisplayCall::show_message) reasons.push_back(game.refusal_reason());
+      if (call.kind == DisplayCall::show_message) reasons.push_back(refusal_words(game.refusal()));
     };
   }
   std::vector<std::string> reasons;
@@ -206,7 +207,7 @@ TEST_F(RefusalReasons, EveryRefusalSaysWhyInPlainWords) {
     }
     EXPECT_EQ(display.messages(), std::vector<std::string>{c.message});
     EXPECT_EQ(reasons, std::vector<std::string>{c.reason});
-    EXPECT_EQ(game.refusal_reason(), "") << "the reason outlives its box";
+    EXPECT_EQ(refusal_words(game.refusal()), "") << "the reason outlives its box";
   }
 }
 
@@ -216,7 +217,7 @@ TEST(RefusalReasonsAtStart, TheFirstSetMustHoldTheThreeOfDiamonds) {
   Game game(display, random);
   std::string reason;
   display.on_call = [&](const DisplayCall& call) {
-    if (call.kind == DisplayCall::show_message) reason = game.refusal_reason();
+    if (call.kind == DisplayCall::show_message) reason = refusal_words(game.refusal());
   };
   game.start_play();
   game.on_card_click(kSlots * (kHumanSeat - 1) + kSlots);  // the highest card of the hand

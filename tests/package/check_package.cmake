@@ -55,6 +55,12 @@ endif()
 if(depends MATCHES "-dev[ ,(]|-dev$")
   message(FATAL_ERROR "a development package among the dependencies: ${depends}")
 endif()
+# The window's languages are in the program; Qt's translations of its
+# standard buttons and a CJK font are only recommended.
+run(dpkg-deb --field ${package} Recommends)
+foreach(recommended qt6-translations-l10n fonts-noto-cjk)
+  require("${out}" "(^| )${recommended}(,|\n|$)" "recommendation of ${recommended}")
+endforeach()
 
 # Every file, no more and no less.
 set(id org.quillmoor.Quillmoor)

@@ -1,5 +1,6 @@
 // A GameDisplay that keeps every call, in order, with its arguments: the
-// display of tests and of the headless engine.
+// display of tests and of the headless engine, which keeps a box as its
+// English words.
 #pragma once
 
 #include <functional>
@@ -7,7 +8,8 @@
 #include <utility>
 #include <vector>
 
-#include "game_display.h"
+#include "game/game_display.h"
+#include "game/null_display.h"
 
 namespace quillmoor {
 
@@ -48,27 +50,12 @@ class RecordingDisplay : public GameDisplay {
   }
   void update_playmenu() override { record({DisplayCall::update_playmenu}); }
   void update_menus() override { record({DisplayCall::update_menus}); }
-  void show_message(const std::string& text) override {
-    record({DisplayCall::show_message, 0, 0, text});
-  }
+  void show_message(const Notice& notice) override;
   void hide_table() override { record({DisplayCall::hide_table}); }
 
  private:
   void record(DisplayCall call);
   std::vector<DisplayCall> calls_;
-};
-
-// A display that shows nothing, for self-play and benchmarks.
-class NullDisplay : public GameDisplay {
- public:
-  void init_areas() override {}
-  void place_centre_images() override {}
-  void show_seat_labels(Seat) override {}
-  void update_play_screen(Seat, Slot) override {}
-  void update_playmenu() override {}
-  void update_menus() override {}
-  void show_message(const std::string&) override {}
-  void hide_table() override {}
 };
 
 }  // namespace quillmoor

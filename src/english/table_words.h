@@ -1,12 +1,11 @@
-// The table in words, for a screen reader: the cards, the sets, the seats'
-// counts, whose turn it is and what the person just did. The shown texts of
-// the game stay those of texts.h; these only describe.
+// The engine's English words of the table: the cards, the sets, the seats'
+// counts, whose turn it is and what the person just did.
 #pragma once
 
 #include <string>
 
-#include "game_state.h"
-#include "rules.h"
+#include "game/game_state.h"
+#include "game/rules.h"
 
 namespace quillmoor {
 

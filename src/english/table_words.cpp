@@ -2,7 +2,7 @@
 
 #include <array>
 
-#include "status_lines.h"
+#include "game/status_report.h"
 #include "texts.h"
 
 namespace quillmoor {

@@ -1,4 +1,4 @@
-// The texts the game shows: its messages and the pieces of the status lines.
+// The engine's English texts: the messages and the pieces of the status lines.
 #pragma once
 
 #include <string_view>
@@ -23,8 +23,5 @@ inline constexpr std::string_view kAndYouHaveControl = " and you have control";
 inline constexpr std::string_view kSentenceThisWasTheLast = ". This was the last";
 inline constexpr std::string_view kPassed = " passed";
 inline constexpr std::string_view kPassSeparator = "; ";
-
-// pass_log from the start of a game until its first play.
-inline constexpr std::string_view kGameStartLog = "s";
 
 }  // namespace quillmoor::texts

@@ -1,0 +1,20 @@
+// The window's language: the program's own translation and Qt's for the
+// standard buttons, installed in the application before any window is made.
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+namespace quillmoor {
+
+// Installs the program's translation for the first of the locale's languages
+// that it has, English when none fits, and Qt's own translation of the same
+// language. Replaces what an earlier call installed; the layout stays left to
+// right whatever the language. Returns the language installed: "de", "pt_BR",
+// "en".
+QString install_translations(const QLocale& locale);
+// The same for one language by its file name ("de", "en_XA"); false, with
+// English installed, when the program has no translation of that name.
+bool install_language(const QString& language);
+
+}  // namespace quillmoor
