@@ -13,6 +13,8 @@
 #include <cstring>
 #include <utility>
 
+#include "app/computer_pace.h"
+
 namespace quillmoor {
 
 namespace {
@@ -29,7 +31,6 @@ constexpr char kWindowState[] = "window/state";
 // The opponents' choices by level, as the file names them.
 constexpr std::array<const char*, kOpponentChoices> kLevelNames = {"level1", "level2", "level3",
                                                                    "expert"};
-constexpr std::array<const char*, 4> kPaces = {"wait", "slow", "normal", "fast"};
 
 struct StateName {
   Qt::WindowState state;
@@ -85,9 +86,7 @@ SettingsStore::SettingsStore(const QString& path, Warn warn) : path_(path), warn
 }
 
 bool SettingsStore::is_pace(const QString& pace) {
-  for (const char* name : kPaces)
-    if (pace == QLatin1String(name)) return true;
-  return false;
+  return pace == QLatin1String(pace_word(pace_of_word(pace.toStdString())));
 }
 
 bool SettingsStore::is_card_faces(const QString& faces) {
