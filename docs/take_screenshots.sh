@@ -4,13 +4,17 @@
 # (title-screen.png, table.png) and once at 2 (title-screen-scale-2.png,
 # table-scale-2.png), where every window pixel is two by two device pixels;
 # then the table maximised under a window manager (openbox) on a 1920 x 1080
-# screen at scale 1 and 1.5 (table-maximised.png, table-maximised-scale-1.5.png).
-# Installs xvfb, xdotool, openbox, wmctrl and ImageMagick when they are
-# missing; needs a built build/release (scripts/run builds it).
+# screen at scale 1 and 1.5 (table-maximised.png, table-maximised-scale-1.5.png);
+# last the Hall of Fame box over the title screen after one whole game at
+# Level 3 (hall-of-fame.png), taken by the evening check on a display of its
+# own. Installs xvfb, xdotool, openbox, wmctrl, ImageMagick and what the
+# check reads the window by (a session bus, AT-SPI) when they are missing;
+# needs a built build/release (scripts/run builds it).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/setup.sh
-ensure_packages xvfb xauth xdotool imagemagick openbox wmctrl
+ensure_packages xvfb xauth xdotool imagemagick openbox wmctrl x11-utils dbus-daemon at-spi2-core \
+  python3-pyatspi
 program=build/release/bin/quillmoor
 [ -x "$program" ] || { echo "error: $program not built; run scripts/run first" >&2; exit 1; }
 
@@ -18,7 +22,8 @@ program=build/release/bin/quillmoor
 # 602 x 481 window pixels.
 if [ -z "${QUILLMOOR_ON_XVFB:-}" ]; then
   QUILLMOOR_ON_XVFB=plain xvfb-run -a -s "-screen 0 2048x1536x24" "$0"
-  QUILLMOOR_ON_XVFB=openbox exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0"
+  QUILLMOOR_ON_XVFB=openbox xvfb-run -a -s "-screen 0 1920x1080x24" "$0"
+  exec tests/app/evening_check.sh "$program" docs/hall-of-fame.png
 fi
 
 pid=

@@ -28,12 +28,11 @@ real key presses (xdotool) and checks that:
 Exits 0 when all hold, 1 with the failures otherwise.
 """
 import re
-import subprocess
 import sys
-import time
 
 import pyatspi
-from gi.repository import GLib
+
+from atspi_reading import enabled, find_app, focus_window, key, named, press, soon, walk
 
 failures = []
 heard = []
@@ -42,74 +41,6 @@ heard = []
 def check(condition, what):
     if not condition:
         failures.append(what)
-
-
-def pump(seconds):
-    context = GLib.MainContext.default()
-    end = time.monotonic() + seconds
-    while time.monotonic() < end:
-        while context.iteration(False):
-            pass
-        time.sleep(0.02)
-
-
-def soon(condition, seconds=10):
-    """Pumps the bus until the condition holds; false if it never did."""
-    end = time.monotonic() + seconds
-    while True:
-        pump(0.05)
-        if condition():
-            return True
-        if time.monotonic() > end:
-            return False
-
-
-def walk(node):
-    yield node
-    for i in range(node.childCount):
-        child = node.getChildAtIndex(i)
-        if child is not None:
-            yield from walk(child)
-
-
-def find_app():
-    for _ in range(200):
-        desktop = pyatspi.Registry.getDesktop(0)
-        for app in desktop:
-            if app is not None and app.name.lower().startswith("quillmoor"):
-                return app
-        time.sleep(0.05)
-    return None
-
-
-def named(app, role, name):
-    for node in walk(app):
-        if node.getRole() == role and node.name == name:
-            return node
-    return None
-
-
-def press(button):
-    action = button.queryAction()
-    for i in range(action.nActions):
-        if action.getName(i) in ("Press", "press"):
-            action.doAction(i)
-            return
-    action.doAction(0)
-
-
-def focus_window():
-    subprocess.run(["xdotool", "search", "--sync", "--onlyvisible", "--name",
-                    "Quillmoor for Win95", "windowfocus", "--sync"], check=False)
-    pump(0.2)
-
-
-def key(name):
-    subprocess.run(["xdotool", "key", name], check=True)
-
-
-def enabled(node):
-    return node.getState().contains(pyatspi.STATE_ENABLED)
 
 
 def announced(state, source, value):

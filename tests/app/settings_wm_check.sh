@@ -8,6 +8,9 @@
 # Usage: settings_wm_check.sh <quillmoor program>
 set -euo pipefail
 program=$1
+here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source=tests/app/framed_window.sh
+source "$here/framed_window.sh"
 
 if [ -z "${QUILLMOOR_UNDER_WM:-}" ]; then
   QUILLMOOR_UNDER_WM=1 exec xvfb-run -a -s "-screen 0 1280x1024x24" "$0" "$program"
@@ -29,39 +32,9 @@ window=
 trap 'kill $app $wm 2>/dev/null || true; rm -rf "$config"' EXIT
 sleep 1
 
-# frame: x y width height of the frame, in pixels of the screen.
-frame() {
-  local x y w h l r t b
-  read -r x y w h <<<"$(xwininfo -id "$window" | awk '/Absolute upper-left X/ {x=$4}
-    /Absolute upper-left Y/ {y=$4} /Width:/ {w=$2} /Height:/ {h=$2} END {print x, y, w, h}')"
-  read -r l r t b <<<"$(xprop -id "$window" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')"
-  echo $((x - l)) $((y - t)) $((w + l + r)) $((h + t + b))
-}
-# settle: waits until the frame stays the same for half a second.
-settle() {
-  local before now
-  now=$(frame)
-  for _ in 1 2 3 4 5 6 7 8 9 10; do
-    sleep 0.5
-    before=$now
-    now=$(frame)
-    [ "$now" = "$before" ] && return 0
-  done
-}
 maximise() { wmctrl -i -r "$window" -b "$1,maximized_vert,maximized_horz"; settle; }
 is_maximised() { xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ; }
-# start: runs the program and waits until the manager has framed it and it
-# stays still.
-start() {
-  "$program" 2>>"$config/stderr" &
-  app=$!
-  window=$(xdotool search --sync --onlyvisible --pid "$app" --name '^Quillmoor for Win95$' | head -n 1)
-  for _ in $(seq 20); do
-    xprop -id "$window" _NET_FRAME_EXTENTS | grep -q = && break
-    sleep 0.5
-  done
-  settle
-}
+start() { start_framed "$config/stderr" "$program"; }
 # quit: closes the window through the manager, as its close button does.
 quit() {
   wmctrl -i -c "$window"
