@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Takes the screenshots of docs/translations.md on a virtual X display: the
-# title screen and the table after Start Play in each of the window's
-# languages, chosen as a player's desktop chooses it, by LANG
-# (docs/translations/title-screen-de.png, table-de.png, ...). Installs xvfb,
+# title screen, the table after Start Play and its Options menu open in each
+# of the window's languages, chosen as a player's desktop chooses it, by
+# LANG (docs/translations/title-screen-de.png, table-de.png, menu-de.png,
+# ...). Installs xvfb,
 # xdotool and ImageMagick when they are missing; needs a built build/release
 # (scripts/run builds it).
 set -euo pipefail
@@ -25,7 +26,9 @@ mkdir -p docs/translations
 pid=
 trap '[ -n "$pid" ] && kill "$pid" 2>/dev/null || true' EXIT
 
-# shoot LOCALE NAME: the title screen, then the table after Start Play.
+# shoot LOCALE NAME: the title screen, the table after Start Play, then the
+# table with its Options menu open (Alt alone enters the menu bar, whatever
+# letter the language gives the menu).
 shoot() {
   local locale=$1 name=$2
   env -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG="$locale" "$program" &
@@ -41,10 +44,15 @@ shoot() {
   xdotool mousemove --window "$window" $((117 + 9 + 115)) $((18 + 127 + 9 + 12)) click 1
   sleep 1
   import -window root -crop "$crop" +repage "docs/translations/table-$name.png"
+  xdotool key --window "$window" alt
+  sleep 0.3
+  xdotool key Right Down
+  sleep 1
+  import -window root -crop "$crop" +repage "docs/translations/menu-$name.png"
   kill "$pid"
   wait "$pid" 2>/dev/null || true
   pid=
-  echo "wrote docs/translations/title-screen-$name.png and table-$name.png"
+  echo "wrote docs/translations/title-screen-$name.png, table-$name.png and menu-$name.png"
 }
 
 shoot de_DE.UTF-8 de
