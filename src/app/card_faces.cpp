@@ -1,5 +1,7 @@
 #include "app/card_faces.h"
 
+#include "app/translations.h"
+
 namespace quillmoor {
 
 namespace {
@@ -10,7 +12,7 @@ constexpr int kShownIdLength = 64;
 }  // namespace
 
 CardFaces::CardFaces(const QString& deck_folder) {
-  DeckSearch search = find_decks(deck_folder);
+  DeckSearch search = find_decks(deck_folder, translations_locale());
   decks_ = std::move(search.decks);
   tell_on_stderr(search.left_out);
 }

@@ -15,7 +15,8 @@ namespace quillmoor {
 
 class CardFaces {
  public:
-  // Looks for decks in the folder and tells on stderr of those left out.
+  // Looks for decks in the folder, named for the locale the window's
+  // language was chosen from, and tells on stderr of those left out.
   explicit CardFaces(const QString& deck_folder);
 
   const QList<DeckEntry>& decks() const { return decks_; }

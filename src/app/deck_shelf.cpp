@@ -46,6 +46,29 @@ QByteArray read_index(const QString& path, QString& why) {
   return text;
 }
 
+// The locale names a translated Name is looked up by, best first, as
+// desktop files write them: a language with its country, then the language
+// alone. The script Qt puts between them ("zh-Hant-TW") has no part in them.
+QStringList name_languages(const QLocale& locale) {
+  QStringList names;
+  const auto add = [&names](const QString& name) {
+    if (!names.contains(name)) names << name;
+  };
+  static const QRegularExpression separator(QStringLiteral("[-_]"));
+  static const QRegularExpression territory(QStringLiteral("^([A-Z]{2}|[0-9]{3})$"));
+  for (const QString& ui_language : locale.uiLanguages()) {
+    const QStringList parts = ui_language.split(separator);
+    const QString& language = parts.front();
+    for (qsizetype i = parts.size() - 1; i > 0; --i)
+      if (territory.match(parts[i]).hasMatch()) {
+        add(language + QLatin1Char('_') + parts[i]);
+        break;
+      }
+    add(language);
+  }
+  return names;
+}
+
 }  // namespace
 
 QString default_deck_folder() {
@@ -70,6 +93,10 @@ DeckIndex parse_deck_index(const QByteArray& text) {
     const QString value = QString::fromUtf8(line.mid(equals + 1).trimmed());
     if (key == "Name" && index.name.isEmpty()) index.name = value;
     if (key == "SVG" && index.svg_file.isEmpty()) index.svg_file = value;
+    if (key.startsWith("Name[") && key.endsWith(']') && key.size() > 6) {
+      const QString locale = QString::fromUtf8(key.mid(5, key.size() - 6));
+      if (!index.translated_names.contains(locale)) index.translated_names.insert(locale, value);
+    }
   }
   return index;
 }
@@ -96,7 +123,15 @@ QString sanitised_deck_name(const QString& name) {
   return printable;
 }
 
-DeckSearch find_decks(const QString& folder) {
+QString shown_deck_name(const DeckIndex& index, const QLocale& locale) {
+  for (const QString& language : name_languages(locale)) {
+    const QString translated = sanitised_deck_name(index.translated_names.value(language));
+    if (!translated.isEmpty()) return translated;
+  }
+  return sanitised_deck_name(index.name);
+}
+
+DeckSearch find_decks(const QString& folder, const QLocale& locale) {
   DeckSearch search;
   const QDir shelf(folder);
   const QStringList folders =
@@ -134,11 +169,12 @@ DeckSearch find_decks(const QString& folder) {
           id, QStringLiteral("its drawing is larger than %1 bytes").arg(kMaxDeckFileBytes));
       continue;
     }
-    QString name = sanitised_deck_name(index.name);
+    QString name = shown_deck_name(index, locale);
     if (name.isEmpty()) name = id;
     search.decks.append({id, name, svg.filePath()});
   }
-  // The same order in every locale, as the folder's own order is.
+  // Compared by their characters, not by the locale's rules, so that two
+  // names compare alike in every locale, as the folder's own order does.
   std::stable_sort(search.decks.begin(), search.decks.end(),
                    [](const DeckEntry& a, const DeckEntry& b) {
                      return a.name.compare(b.name, Qt::CaseInsensitive) < 0;

@@ -11,6 +11,7 @@
 #include <QStyle>
 #include <algorithm>
 
+#include "app/box_follower.h"
 #include "app/table_zoom.h"
 
 namespace quillmoor {
@@ -39,9 +40,7 @@ TableMessageBox::TableMessageBox(Icon icon, const QString& title, const QString&
       text_label_(findChild<QLabel*>(QStringLiteral("qt_msgbox_label"))),
       icon_label_(findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"))) {
   if (host_ == nullptr) return;
-  QWidget* window = parent->window();
-  addActions(window->actions());
-  window->installEventFilter(this);
+  new BoxFollower(*this, *parent->window(), [this] { follow_window(); });
 }
 
 // Qt sizes the box anew whenever its layout asks (a font or a style that
@@ -52,23 +51,7 @@ bool TableMessageBox::event(QEvent* event) {
   return handled;
 }
 
-// The window handles its own move or resize after its filters have seen it:
-// the box follows once the table is zoomed and placed anew.
-bool TableMessageBox::eventFilter(QObject* watched, QEvent* event) {
-  switch (event->type()) {
-    case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::WindowStateChange:
-      QMetaObject::invokeMethod(this, &TableMessageBox::follow_window, Qt::QueuedConnection);
-      break;
-    default:
-      break;
-  }
-  return QMessageBox::eventFilter(watched, event);
-}
-
 void TableMessageBox::follow_window() {
-  if (!isVisible()) return;
   scale_to(host_->box_zoom());
   centre_on_table();
 }

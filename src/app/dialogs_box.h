@@ -48,7 +48,6 @@ class TableMessageBox : public QMessageBox {
 
  protected:
   bool event(QEvent* event) override;
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:

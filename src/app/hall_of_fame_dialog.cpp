@@ -1,18 +1,16 @@
 #include "app/hall_of_fame_dialog.h"
 
 #include <QDialogButtonBox>
-#include <QEvent>
 #include <QHeaderView>
 #include <QLocale>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
-#include <algorithm>
 #include <array>
 
+#include "app/box_follower.h"
 #include "app/dialogs.h"
 #include "app/dialogs_box.h"
 #include "app/settings_store.h"
@@ -98,9 +96,7 @@ HallOfFameDialog::HallOfFameDialog(SettingsStore& settings, Dialogs& dialogs, QW
   normal_font_ = font();
   normal_margins_ = layout->contentsMargins();
   normal_spacing_ = layout->spacing();
-  QWidget* window = parent->window();
-  addActions(window->actions());
-  window->installEventFilter(this);
+  new BoxFollower(*this, *parent->window(), [this] { fit_to_zoom(); });
 }
 
 void HallOfFameDialog::fill() {
@@ -154,35 +150,7 @@ void HallOfFameDialog::fit_to_zoom() {
       table_->horizontalHeader()->sizeHint().height() + table_->verticalHeader()->length() + frame);
   layout()->activate();
   setFixedSize(sizeHint());
-  if (host_ == nullptr) return;
-  const QRect room = screen()->availableGeometry();
-  const QSize outer = frameGeometry().size();
-  const QPoint centred =
-      host_->table_on_screen().center() - QPoint(outer.width() / 2, outer.height() / 2);
-  move(
-      std::clamp(centred.x(), room.left(), std::max(room.left(), room.right() + 1 - outer.width())),
-      std::clamp(centred.y(), room.top(),
-                 std::max(room.top(), room.bottom() + 1 - outer.height())));
-}
-
-// The window handles its own move or resize after its filters have seen it:
-// the box follows once the table is zoomed and placed anew.
-bool HallOfFameDialog::eventFilter(QObject* watched, QEvent* event) {
-  switch (event->type()) {
-    case QEvent::Move:
-    case QEvent::Resize:
-    case QEvent::WindowStateChange:
-      QMetaObject::invokeMethod(
-          this,
-          [this] {
-            if (isVisible()) fit_to_zoom();
-          },
-          Qt::QueuedConnection);
-      break;
-    default:
-      break;
-  }
-  return QDialog::eventFilter(watched, event);
+  if (host_ != nullptr) place_over_table(*this, host_->table_on_screen());
 }
 
 void HallOfFameDialog::showEvent(QShowEvent* event) {

@@ -28,7 +28,6 @@ class HallOfFameDialog : public QDialog {
   QPushButton* reset_button() const { return reset_; }
 
  protected:
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void showEvent(QShowEvent* event) override;
 
  private:

@@ -45,10 +45,16 @@ class HowToPlayBrowser : public QTextBrowser {
   // sight.
   QRect block_on_screen(const HowToPlayBlock& block) const;
   QRect block_in_viewport(const HowToPlayBlock& block) const;
+  // The block at the top of the text's view.
+  const HowToPlayBlock* block_at_top() const;
   void scroll_to(const HowToPlayBlock& block);
+
+ protected:
+  void changeEvent(QEvent* event) override;
 
  private:
   void write(const std::vector<HelpBlock>& blocks);
+  void space_for_font();
 
   QList<HowToPlayBlock*> blocks_;
 };
@@ -57,8 +63,10 @@ class HowToPlayDialog : public QDialog {
   Q_OBJECT
  public:
   // The text is drawn at the host's zoom, the window sized for it, centred
-  // on the host's table and kept on the screen. It deletes itself once
-  // closed. The host must outlive it.
+  // on the host's table and kept on the screen; while open it follows the
+  // parent's window, as the message boxes do, and the window's own keys
+  // (F11) work in it. It deletes itself once closed. The host must outlive
+  // it.
   HowToPlayDialog(const BoxHost& host, QWidget* parent);
 
   HowToPlayBrowser* browser() const { return browser_; }
@@ -68,7 +76,12 @@ class HowToPlayDialog : public QDialog {
   void done(int result) override;
 
  private:
+  static QFont reading_font(qreal zoom);
+  QSize size_at(qreal zoom) const;
+  void follow_table();
+
   const BoxHost& host_;
+  qreal zoom_;
   HowToPlayBrowser* browser_;
   // The control of the table's window that had the focus, or last had it
   // when a menu of that window opened this one.

@@ -18,6 +18,7 @@ constexpr char kEnglish[] = "en";
 struct Installed {
   std::unique_ptr<QTranslator> own;
   std::unique_ptr<QTranslator> qt;
+  QLocale locale = QLocale::c();
 };
 
 Installed& installed() {
@@ -68,7 +69,9 @@ QString install_translations(const QLocale& locale) {
   if (!own->load(locale, QStringLiteral("quillmoor"), QStringLiteral("_"),
                  QLatin1String(kDirectory)))
     own = english();
-  return install_own(std::move(own));
+  const QString language = install_own(std::move(own));
+  installed().locale = locale;
+  return language;
 }
 
 bool install_language(const QString& language) {
@@ -76,7 +79,12 @@ bool install_language(const QString& language) {
   auto own = std::make_unique<QTranslator>();
   const bool found = own->load(QStringLiteral("quillmoor_") + language, QLatin1String(kDirectory));
   install_own(found ? std::move(own) : english());
+  installed().locale = QLocale(language);
   return found;
+}
+
+QLocale translations_locale() {
+  return installed().locale;
 }
 
 }  // namespace quillmoor

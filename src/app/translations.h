@@ -16,5 +16,10 @@ QString install_translations(const QLocale& locale);
 // The same for one language by its file name ("de", "en_XA"); false, with
 // English installed, when the program has no translation of that name.
 bool install_language(const QString& language);
+// The locale the window's language was last chosen from: the one given to
+// install_translations, or the language given to install_language; the C
+// locale before either. What the window shows from other files in the
+// player's language (a card deck's name) is chosen from it too.
+QLocale translations_locale();
 
 }  // namespace quillmoor

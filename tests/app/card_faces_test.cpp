@@ -5,6 +5,7 @@
 #include <QTest>
 
 #include "app/card_faces_menu.h"
+#include "app/translations.h"
 #include "deck_fixture.h"
 #include "picture_checks.h"
 #include "window_fixture.h"
@@ -210,6 +211,72 @@ TEST_F(CardFacesTest, AResizedTableIsScaledAtOnceAndRenderedForItsSizeAfterAPaus
     EXPECT_FALSE(image->picture_is_scaled()) << image->objectName().toStdString();
   }
   expect_drawn_from_deck();
+}
+
+// A window in the language of a locale, its deck folder holding two decks
+// named in other languages too.
+class TranslatedDeckNamesTest : public WindowTest {
+ protected:
+  void SetUp() override {
+    WindowTest::SetUp();
+    decks.add_coloured_named(
+        "svg-alpha", {"Name=Alpha", "Name[de]= Alpha\tauf  Deutsch ", "Name[pt]=Z\u00e9 Alfa"});
+    decks.add_coloured_named(
+        "svg-beta",
+        {"Name=Beta", "Name[de]=\x01\x02", "Name[de_AT]=Beta in \u00d6sterreich",
+         "Name[pt]=Beta em portugu\u00eas", "Name[pt_BR]=Beta do Brasil",
+         "Name[fr]=B\u00eata " + QString(60, QLatin1Char('x')), "Name[zh_TW]=\u8c9d\u5854"});
+    deck_folder = decks.path();
+  }
+  void TearDown() override {
+    WindowTest::TearDown();
+    install_language(QStringLiteral("en"));
+  }
+  // The decks' items of Options > Card faces, in the menu's order.
+  std::string deck_captions() const {
+    QStringList captions;
+    for (const QAction* action : control<QMenu>("mnuOptionsCardFaces")->actions())
+      if (action->data().toString() != QLatin1String(kDesignedFaces)) captions << action->text();
+    return shown(captions);
+  }
+  static std::string shown(const QStringList& captions) {
+    return captions.join(QStringLiteral(" | ")).toStdString();
+  }
+
+  DeckFolder decks;
+};
+
+// Each deck is offered by its name in the language of the locale that the
+// window's translations were chosen from, the country's first, whether the
+// program speaks that language or not (pt_PT, zh_TW); a name with nothing
+// printable gives way to the next, and the menu lists the names shown in
+// their order, cleaned and bounded as a Name is.
+TEST_F(TranslatedDeckNamesTest, EachDeckIsNamedInTheWindowsLocaleWhereItsIndexHasTheName) {
+  const QString bounded = QString::fromUtf8("B\u00eata ") + QString(43, QLatin1Char('x'));
+  ASSERT_EQ(bounded.size(), kMaxDeckNameLength);
+  const struct {
+    const char* locale;
+    QStringList shown;
+  } cases[] = {
+      {"de_DE", {"Alpha auf Deutsch", "Beta"}},
+      {"de_AT", {"Alpha auf Deutsch", "Beta in \u00d6sterreich"}},
+      {"pt_BR", {"Beta do Brasil", "Z\u00e9 Alfa"}},
+      {"pt_PT", {"Beta em portugu\u00eas", "Z\u00e9 Alfa"}},
+      {"fr_FR", {"Alpha", bounded}},
+      {"zh_TW", {"Alpha", "\u8c9d\u5854"}},
+      {"en_US", {"Alpha", "Beta"}},
+      {"C", {"Alpha", "Beta"}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.locale);
+    install_translations(QLocale(QLatin1String(c.locale)));
+    open_window();
+    EXPECT_EQ(deck_captions(), shown(c.shown));
+  }
+  // A language chosen by its name, as the tests choose theirs.
+  install_language(QStringLiteral("pt_BR"));
+  open_window();
+  EXPECT_EQ(deck_captions(), shown({"Beta do Brasil", "Z\u00e9 Alfa"}));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@ namespace {
 constexpr int kElementWidth = 10;
 constexpr int kElementHeight = 14;
 constexpr int kCornerMark = 2;
+constexpr char kColouredFile[] = "coloured.svgz";
 
 void write_file(const QString& path, const QByteArray& data) {
   QFile file(path);
@@ -110,8 +111,18 @@ void DeckFolder::add(const QString& id, const QByteArray& index, const QString& 
 }
 
 void DeckFolder::add_coloured(const QString& id, const QString& name) {
-  add(id, deck_index(name, QStringLiteral("coloured.svgz")), QStringLiteral("coloured.svgz"),
-      gzipped(coloured_drawing()));
+  add_coloured_indexed(id, deck_index(name, QLatin1String(kColouredFile)));
+}
+
+void DeckFolder::add_coloured_named(const QString& id, const QStringList& name_lines) {
+  add_coloured_indexed(id,
+                       QStringLiteral("[KDE Backdeck]\n%1\nSVG=%2\n")
+                           .arg(name_lines.join(QLatin1Char('\n')), QLatin1String(kColouredFile))
+                           .toUtf8());
+}
+
+void DeckFolder::add_coloured_indexed(const QString& id, const QByteArray& index) {
+  add(id, index, QLatin1String(kColouredFile), gzipped(coloured_drawing()));
 }
 
 StderrCapture::StderrCapture() : path_(dir_.filePath(QStringLiteral("stderr"))) {

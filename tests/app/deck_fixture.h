@@ -34,8 +34,13 @@ class DeckFolder {
            const QByteArray& drawing = {});
   // A whole coloured deck, its drawing compressed.
   void add_coloured(const QString& id, const QString& name);
+  // The same, its index naming it by these lines, as "Name=Alpha" and
+  // "Name[de]=Alpha auf Deutsch".
+  void add_coloured_named(const QString& id, const QStringList& name_lines);
 
  private:
+  void add_coloured_indexed(const QString& id, const QByteArray& index);
+
   QTemporaryDir dir_;
 };
 

@@ -369,6 +369,80 @@ TEST_F(HowToPlayTest, TheTextIsDrawnAtTheTablesZoomAndTheWindowFitsTheScreen) {
   EXPECT_GT(window->zoom().zoom(), 1);
 }
 
+// While open, the window follows the table's window. At each new zoom (the
+// window resized, back at its designed size, full screen by F11 pressed in
+// How to Play and back by F11 again) the text and its button are drawn at
+// that zoom, spaced by the new line height, the block that was at the top of
+// the view still there; the window is sized for the zoom and centred on the
+// table where it fits. A size the player gave the window stays while the
+// table's window is only moved.
+TEST_F(HowToPlayTest, AnOpenWindowFollowsTheTablesZoomAndTakesF11) {
+  open_window();
+  HowToPlayDialog* open = open_how_to_play();
+  ASSERT_NE(open, nullptr);
+  HowToPlayBrowser* text = open->browser();
+  const QPushButton* close = open->findChild<QDialogButtonBox*>()->button(QDialogButtonBox::Close);
+  const qreal normal = QApplication::font().pointSizeF();
+  const auto found =
+      std::find_if(text->blocks().begin(), text->blocks().end(),
+                   [](const HowToPlayBlock* b) { return b->text() == "The end of a game"; });
+  ASSERT_NE(found, text->blocks().end());
+  const HowToPlayBlock* kept = *found;
+  text->scroll_to(*kept);
+  ASSERT_EQ(text->block_at_top(), kept);
+  const auto off_centre = [&] {
+    return (open->frameGeometry().center() - window->table_on_screen().center()).manhattanLength();
+  };
+  struct Step {
+    const char* name;
+    std::function<void()> make;
+    bool fits;  // the window fits on the screen around the table's centre
+    bool full_screen;
+  };
+  const Step steps[] = {
+      {"zoom 2", [&] { zoom_to(2); }, false, false},
+      {"designed", [&] { back_to_designed(); }, true, false},
+      {"F11", [&] { press(Qt::Key_F11); }, true, true},
+      {"F11 again", [&] { press(Qt::Key_F11); }, true, false},
+  };
+  for (const Step& step : steps) {
+    SCOPED_TRACE(step.name);
+    step.make();
+    QCoreApplication::processEvents();
+    if (step.fits)
+      for (int wait = 0; wait < 50 && off_centre() > 2; ++wait) QTest::qWait(10);
+    ASSERT_TRUE(open->isVisible());
+    EXPECT_EQ(window->isFullScreen(), step.full_screen);
+    const qreal zoom = window->zoom().zoom();
+    EXPECT_DOUBLE_EQ(text->font().pointSizeF(), normal * zoom);
+    EXPECT_DOUBLE_EQ(close->font().pointSizeF(), normal * zoom);
+    const int line = text->fontMetrics().height();
+    EXPECT_DOUBLE_EQ(text->document()->documentMargin(), line / 2.0);
+    const QTextBlockFormat heading =
+        text->document()->findBlockByNumber(kept->number()).blockFormat();
+    EXPECT_DOUBLE_EQ(heading.topMargin(), line);
+    EXPECT_DOUBLE_EQ(heading.bottomMargin(), line / 2.0);
+    EXPECT_EQ(text->block_at_top(), kept);
+    EXPECT_LE(std::abs(text->block_in_viewport(*kept).top()), 1);
+    const QRect room = open->screen()->availableGeometry();
+    EXPECT_EQ(open->width(), qMin(qRound(480 * zoom), room.width() * 9 / 10));
+    EXPECT_TRUE(room.contains(open->frameGeometry()));
+    if (step.fits) {
+      EXPECT_LE(off_centre(), 2);
+    }
+  }
+
+  const QSize given = open->size() + QSize(40, -30);
+  open->resize(given);
+  window->move(window->pos() + QPoint(-20, 10));
+  QCoreApplication::processEvents();
+  for (int wait = 0; wait < 50 && off_centre() > 2; ++wait) QTest::qWait(10);
+  EXPECT_EQ(open->size(), given);
+  EXPECT_LE(off_centre(), 2);
+  press(Qt::Key_Escape);
+  EXPECT_EQ(how_to_play(), nullptr);
+}
+
 // The text is read from the keyboard: Page Down and a held Down scroll it,
 // and Tab reaches the Close button, which closes the window.
 TEST_F(HowToPlayTest, TheKeyboardScrollsTheTextAndReachesClose) {

@@ -57,26 +57,45 @@ TEST(SvgDeckTest, CardsAreNamedAsTheDecksNameTheirElements) {
   EXPECT_EQ(ids, QSet<QString>(expected.begin(), expected.end()));
 }
 
+// The translated names are kept unchanged, by their locale; they are
+// cleaned when one is shown.
 TEST(SvgDeckTest, AnIndexGivesTheNameAndDrawingOfItsFirstGroup) {
+  using Names = QHash<QString, QString>;
   const struct {
     const char* index;
     const char* name;
     const char* svg;
+    Names translated;
   } cases[] = {
-      {"[KDE Backdeck]\nName=Oxygen\nName[de]=Sauerstoff\nSVG=oxygen.svgz\n", "Oxygen",
-       "oxygen.svgz"},
-      {"[KDE Backdeck]\r\nName[fr]=Avant\r\nName = Spaced \r\nSVG=a.svgz\r\n", "Spaced", "a.svgz"},
-      {"# a comment\n[KDE Backdeck]\n#Name=Commented\nName=Real\n", "Real", ""},
-      {"[KDE Backdeck]\nName=First\n[Other]\nName=Second\nSVG=second.svgz\n", "First", ""},
-      {"Name=Outside\nSVG=x.svgz\n", "", ""},
-      {"[KDE Backdeck]\nName=Eins\nName=Zwei\nSVG=\n", "Eins", ""},
-      {"", "", ""},
-      {"\x01\x02\xff\xfe[=\n=\n==\n", "", ""},
+      {"[KDE Backdeck]\nName=Oxygen\nName[de]=Sauerstoff\nSVG=oxygen.svgz\n",
+       "Oxygen",
+       "oxygen.svgz",
+       {{"de", "Sauerstoff"}}},
+      {"[KDE Backdeck]\r\nName[fr]=Avant\r\nName = Spaced \r\nSVG=a.svgz\r\n",
+       "Spaced",
+       "a.svgz",
+       {{"fr", "Avant"}}},
+      {"# a comment\n[KDE Backdeck]\n#Name=Commented\nName=Real\n", "Real", "", {}},
+      {"[KDE Backdeck]\nName=First\n[Other]\nName=Second\nSVG=second.svgz\n", "First", "", {}},
+      {"Name=Outside\nSVG=x.svgz\n", "", "", {}},
+      {"[KDE Backdeck]\nName=Eins\nName=Zwei\nSVG=\n", "Eins", "", {}},
+      {"", "", "", {}},
+      {"\x01\x02\xff\xfe[=\n=\n==\n", "", "", {}},
+      {"[KDE Backdeck]\nName[pt_BR] = Padr\xc3\xa3o \nName[pt]=Normal\nName[pt_BR]=Later\n"
+       "#Name[de]=Commented\nName[sr@latin]=Standardni\nName[de]=\x01\n[Other]\nName[fr]=Other\n",
+       "",
+       "",
+       {{"pt_BR", "Padr\xc3\xa3o"}, {"pt", "Normal"}, {"sr@latin", "Standardni"}, {"de", "\x01"}}},
+      {"[KDE Backdeck]\nName[]=Empty\nName[de=Open\nName de]=Unopened\nname[de]=Lower\n",
+       "",
+       "",
+       {}},
   };
   for (const auto& c : cases) {
     const DeckIndex index = parse_deck_index(QByteArray(c.index));
     EXPECT_EQ(index.name, QString::fromUtf8(c.name)) << c.index;
     EXPECT_EQ(index.svg_file, QString::fromUtf8(c.svg)) << c.index;
+    EXPECT_EQ(index.translated_names, c.translated) << c.index;
   }
 }
 
@@ -158,7 +177,7 @@ TEST(SvgDeckTest, BrokenFoldersAreLeftOutWithOneLineEach) {
     DeckFolder folder;
     folder.add_coloured("good", "Good");
     c.write(folder);
-    const DeckSearch search = find_decks(folder.path());
+    const DeckSearch search = find_decks(folder.path(), QLocale::c());
     QStringList ids;
     for (const DeckEntry& deck : search.decks) ids << deck.id;
     EXPECT_TRUE(ids.contains("good")) << text(ids.join(' '));
@@ -177,14 +196,14 @@ TEST(SvgDeckTest, DecksAreListedByNameAndNamedByTheirFolderWhenUnnamed) {
   folder.add_coloured("zz-first-folder", "Alpha");
   folder.add_coloured("aa-last-folder", "Zulu");
   folder.add("unnamed", deck_index("", "u.svgz"), "u.svgz", gzipped(coloured_drawing()));
-  const DeckSearch search = find_decks(folder.path());
+  const DeckSearch search = find_decks(folder.path(), QLocale::c());
   ASSERT_EQ(search.decks.size(), 3);
   EXPECT_EQ(search.decks[0].name, "Alpha");
   EXPECT_EQ(search.decks[0].id, "zz-first-folder");
   EXPECT_EQ(search.decks[1].name, "unnamed");
   EXPECT_EQ(search.decks[2].name, "Zulu");
   EXPECT_EQ(search.decks[2].svg_path, folder.path() + "/aa-last-folder/coloured.svgz");
-  EXPECT_TRUE(find_decks(folder.path() + "/not-there").decks.isEmpty());
+  EXPECT_TRUE(find_decks(folder.path() + "/not-there", QLocale::c()).decks.isEmpty());
 }
 
 TEST(SvgDeckTest, AShelfOfThousandsOffersABoundedNumberWithOneLine) {
@@ -192,7 +211,7 @@ TEST(SvgDeckTest, AShelfOfThousandsOffersABoundedNumberWithOneLine) {
   for (int i = 0; i < kMaxDecks + 10; ++i)
     folder.add_coloured(QStringLiteral("deck-%1").arg(i, 3, 10, QLatin1Char('0')),
                         QStringLiteral("Deck %1").arg(i));
-  const DeckSearch search = find_decks(folder.path());
+  const DeckSearch search = find_decks(folder.path(), QLocale::c());
   EXPECT_EQ(search.decks.size(), kMaxDecks);
   ASSERT_EQ(search.left_out.size(), 1);
   EXPECT_TRUE(search.left_out[0].startsWith("more than 64 card decks are installed"))
@@ -277,7 +296,8 @@ TEST(SvgDeckTest, ADeckThatIsNotInstalledLeavesTheCardsAsDesignedSaidOnce) {
 TEST(SvgDeckTest, ADeckDrawsEachCardAndItsBackAtTheDeviceSize) {
   DeckFolder folder;
   folder.add_coloured("coloured", "Coloured");
-  const std::shared_ptr<const SvgDeck> deck = load_deck(find_decks(folder.path()).decks.at(0));
+  const std::shared_ptr<const SvgDeck> deck =
+      load_deck(find_decks(folder.path(), QLocale::c()).decks.at(0));
   ASSERT_TRUE(deck);
   for (const qreal ratio : {1.0, 1.5, 2.0}) {
     for (const QSize size : {kUprightCard, kUprightCard.transposed()}) {
@@ -304,7 +324,8 @@ TEST(SvgDeckTest, ADeckDrawsEachCardAndItsBackAtTheDeviceSize) {
 TEST(SvgDeckTest, TheCentreShowsTheFaceOfItsTopCardAndABlankAsDesigned) {
   DeckFolder folder;
   folder.add_coloured("coloured", "Coloured");
-  const std::shared_ptr<const SvgDeck> deck = load_deck(find_decks(folder.path()).decks.at(0));
+  const std::shared_ptr<const SvgDeck> deck =
+      load_deck(find_decks(folder.path(), QLocale::c()).decks.at(0));
   ASSERT_TRUE(deck);
   CardPicture centre = blank_picture();
   EXPECT_EQ(deck->render(centre, 2, kUprightCard * 2), render_picture(centre, 2));
@@ -318,7 +339,8 @@ TEST(SvgDeckTest, TheCentreShowsTheFaceOfItsTopCardAndABlankAsDesigned) {
 TEST(SvgDeckTest, APictureDrawnOnceIsKeptForTheSameCardAndSize) {
   DeckFolder folder;
   folder.add_coloured("coloured", "Coloured");
-  const std::shared_ptr<const SvgDeck> deck = load_deck(find_decks(folder.path()).decks.at(0));
+  const std::shared_ptr<const SvgDeck> deck =
+      load_deck(find_decks(folder.path(), QLocale::c()).decks.at(0));
   ASSERT_TRUE(deck);
   const TCard queen = make_card(12, 3);
   const QImage first = deck->render(face_picture(kUprightCard, queen), 2, {106, 150});
@@ -341,7 +363,8 @@ TEST(SvgDeckTest, APictureDrawnOnceIsKeptForTheSameCardAndSize) {
 TEST(SvgDeckTest, AQuickPictureIsTheKeptOneOrTheLastOneScaled) {
   DeckFolder folder;
   folder.add_coloured("coloured", "Coloured");
-  const std::shared_ptr<const SvgDeck> deck = load_deck(find_decks(folder.path()).decks.at(0));
+  const std::shared_ptr<const SvgDeck> deck =
+      load_deck(find_decks(folder.path(), QLocale::c()).decks.at(0));
   ASSERT_TRUE(deck);
   const CardPicture ace = face_picture(kUprightCard, make_card(14, 2));
   bool kept = true;
@@ -370,7 +393,7 @@ TEST(SvgDeckTest, AQuickPictureIsTheKeptOneOrTheLastOneScaled) {
 // the standard deck (or the first found) drawn at 1x and 2x, each a picture
 // of its own.
 TEST(SvgDeckTest, AnInstalledDeckDrawsAllItsCardsAndItsBack) {
-  const QList<DeckEntry> decks = find_decks(default_deck_folder()).decks;
+  const QList<DeckEntry> decks = find_decks(default_deck_folder(), QLocale::c()).decks;
   if (decks.isEmpty())
     GTEST_SKIP() << "no SVG card deck is installed in " << text(default_deck_folder())
                  << " (Debian's kdegames-card-data-kf5 installs them)";
