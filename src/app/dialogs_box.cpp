@@ -6,6 +6,7 @@
 #include <QDebug>
 #include <QGridLayout>
 #include <QLabel>
+#include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
 #include <QStyle>
@@ -49,6 +50,32 @@ bool TableMessageBox::event(QEvent* event) {
   const bool handled = QMessageBox::event(event);
   if (event->type() == QEvent::LayoutRequest && zoom_ != 1 && isVisible()) fit_size();
   return handled;
+}
+
+// Qt gives the focus back to the window's control as the box hides, before
+// the command that opened the box has placed it where the game now needs
+// it, and a reader reads that control on the way: Continue before the title
+// screen's Start Play, after the winner's box. Taken while the window is not
+// active, the window's own focus moves silently; a reader takes the focus
+// on the window for the window it has just announced. When nothing has
+// placed the focus once the window handles its next events, the control
+// gets it back while it is still usable.
+void TableMessageBox::setVisible(bool visible) {
+  QWidget* window =
+      host_ != nullptr && !visible && isVisible() ? parentWidget()->window() : nullptr;
+  QPointer<QWidget> focused = window != nullptr ? window->focusWidget() : nullptr;
+  if (focused != nullptr && focused != window && !window->isActiveWindow()) {
+    window->setFocus(Qt::OtherFocusReason);
+    QMetaObject::invokeMethod(
+        window,
+        [window, focused] {
+          if (window->focusWidget() == window && focused != nullptr && focused->isVisible() &&
+              focused->isEnabled())
+            focused->setFocus(Qt::OtherFocusReason);
+        },
+        Qt::QueuedConnection);
+  }
+  QMessageBox::setVisible(visible);
 }
 
 void TableMessageBox::follow_window() {

@@ -39,12 +39,15 @@ void place_over_table(QWidget& window, const QRect& table_on_screen);
 // table and follows the window while open: moved, resized, maximised or full
 // screen, the box is zoomed and centred anew. The window's own keys (those
 // of the actions it holds itself, as F11 for full screen) work in the box
-// too. At zoom 1 it is the box Qt makes.
+// too. At zoom 1 it is the box Qt makes. As it closes, the window behind it
+// holds the focus itself until the focus is placed anew, or given back to the
+// control it was on.
 class TableMessageBox : public QMessageBox {
   Q_OBJECT
  public:
   TableMessageBox(Icon icon, const QString& title, const QString& text, StandardButtons buttons,
                   QWidget* parent);
+  void setVisible(bool visible) override;
 
  protected:
   bool event(QEvent* event) override;

@@ -68,6 +68,8 @@ std::vector<QWidget*> TableFocus::focus_stops() const {
 void TableFocus::place_focus(bool turn_changed) {
   show_focus_frame();
   const QWidget* focused = window_.focusWidget();
+  // A box that has just closed gives the focus back to the control it was on.
+  if (!turn_changed && focused == &window_) return;
   if (!turn_changed && focused != nullptr && focused->isVisible() && focused->isEnabled() &&
       focused->focusPolicy() != Qt::NoFocus)
     return;

@@ -24,8 +24,9 @@ a slow reader changes nothing in the game:
 It checks that Orca spoke the turn, a computer seat's move, the player's own
 set, the picked card on coming back to it, the refusal's reason, the table's
 summary, both of cheat mode's confirmations without the last move told again,
-a seat down to one card and, in the winner's box, the set that won; and that
-Orca read Continue without naming the panel of the play buttons. Every wait
+a seat down to one card and, in the winner's box, the set that won, and after
+it Start Play with no Continue before it; and that Orca read Continue without
+naming the panel of the play buttons. Every wait
 is bounded. Exits 0 when all held, 1 with what failed and everything spoken
 otherwise.
 """
@@ -176,7 +177,7 @@ def players_move(speech):
     return speech.since(start)
 
 
-def play_to_the_end(speech):
+def play_to_the_end(speech, failures):
     """C while a computer seat has the turn, the player's move on its own;
     true once the winner's box has been read and closed, false when Orca
     has fallen silent or the game goes on too long."""
@@ -193,7 +194,12 @@ def play_to_the_end(speech):
             time.sleep(1)
             speech.set_mark()
             key("Return")
-            speech.wait_for(r"Start Play", 5)
+            if not speech.wait_for(r"Start Play", 5):
+                raise Failed("Start Play was not spoken after the winner's box")
+            after_box = speech.since_mark().split("Start Play")[0]
+            if "Continue" in after_box:
+                failures.append("after the winner's box Orca read Continue before Start Play: %r"
+                                % after_box)
             return True
         silent = silent + 1 if not said.strip() else 0
         if silent == 3:
@@ -288,7 +294,7 @@ def check(speech, failures):
             failures.append("after the menu command Orca told the last move again: %r"
                             % after_menu)
 
-    if not play_to_the_end(speech):
+    if not play_to_the_end(speech, failures):
         raise Failed("the game did not end")
     if not ONE_CARD.search(speech.all()):
         failures.append("no seat was spoken down to one card")

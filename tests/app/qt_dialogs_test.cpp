@@ -8,9 +8,12 @@
 #include <QProxyStyle>
 #include <QPushButton>
 #include <QTimer>
+#include <algorithm>
 #include <map>
+#include <vector>
 
 #include "app/dialogs.h"
+#include "app/dialogs_box.h"
 
 namespace quillmoor::testing {
 namespace {
@@ -118,6 +121,75 @@ TEST_F(ButtonIconsTest, EveryBoxShowsTheSameIconForEachKindOfButton) {
     ASSERT_EQ(first.size(), question ? 2u : 1u);
     for (const auto& [button, key] : first) EXPECT_NE(key, 0) << "button without an icon";
     for (int i = 0; i < 3; ++i) EXPECT_EQ(icons_of_next_box(dialogs, question), first);
+  }
+}
+
+// A window with two controls that boxes open over, active with the focus on
+// the first; it notes every control that the focus comes into.
+class BoxHostWindow : public QWidget, public BoxHost {
+ public:
+  BoxHostWindow() : first(this), second(this) {
+    second.move(0, 40);
+    show();
+    activateWindow();
+    first.setFocus();
+    for (int i = 0; i < 50 && !isActiveWindow(); ++i) QApplication::processEvents();
+    qApp->installEventFilter(&noter_);
+  }
+  ~BoxHostWindow() override { qApp->removeEventFilter(&noter_); }
+  qreal box_zoom() const override { return 1; }
+  QRect table_on_screen() const override { return geometry(); }
+  int focused_in(const QWidget* control) const {
+    return static_cast<int>(
+        std::count(noter_.focused_in.begin(), noter_.focused_in.end(), control));
+  }
+
+  QPushButton first;
+  QPushButton second;
+
+ private:
+  struct Noter : QObject {
+    bool eventFilter(QObject* watched, QEvent* event) override {
+      if (event->type() == QEvent::FocusIn) focused_in.push_back(watched);
+      return false;
+    }
+    std::vector<QObject*> focused_in;
+  } noter_;
+};
+
+// What runs after a box places the focus; a control that the focus passed
+// through as the box closed would be read to a blind player first.
+TEST(TableMessageBoxFocusTest, TheFocusComesBackOnlyWhereItIsPlaced) {
+  struct Case {
+    const char* name;
+    bool placed_after;  // the code after the box moves the focus to the second control
+  };
+  for (const Case c : {Case{"placed after the box", true}, Case{"left as it was", false}}) {
+    SCOPED_TRACE(c.name);
+    BoxHostWindow window;
+    ASSERT_TRUE(window.isActiveWindow());
+    ASSERT_EQ(QApplication::focusWidget(), &window.first);
+    bool answered = false;
+    QTimer::singleShot(0, [&] {
+      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+      ASSERT_NE(box, nullptr) << "no message box open";
+      for (int i = 0; i < 50 && !box->isActiveWindow(); ++i) QApplication::processEvents();
+      ASSERT_TRUE(box->isActiveWindow());
+      box->button(QMessageBox::Ok)->click();
+      answered = true;
+    });
+    QtDialogs().show_message(&window, QStringLiteral("Error encountered!"), {});
+    ASSERT_TRUE(answered);
+    // Under X11 the window has its focus back by now, before the box's
+    // caller goes on.
+    QApplication::setActiveWindow(&window);
+    ASSERT_TRUE(window.isActiveWindow());
+    EXPECT_EQ(window.focused_in(&window.first), 0) << "the focus came back before it was placed";
+    if (c.placed_after) window.second.setFocus(Qt::OtherFocusReason);
+    QApplication::processEvents();
+    QWidget* expected = c.placed_after ? &window.second : &window.first;
+    EXPECT_EQ(QApplication::focusWidget(), expected);
+    EXPECT_EQ(window.focused_in(&window.first), c.placed_after ? 0 : 1);
   }
 }
 
