@@ -71,12 +71,11 @@ fi
 # On the session bus, display and folders made above.
 work=$(dirname "$HOME")
 file=$XDG_CONFIG_HOME/quillmoor/quillmoor.conf
-openbox >"$work/openbox.log" 2>&1 &
-wm=$!
+wm=
 app=
 window=
 trap 'kill $app $wm 2>/dev/null || true; wait $app $wm 2>/dev/null || true' EXIT
-sleep 1
+start_openbox "$work/openbox.log"
 
 step() { /usr/bin/python3 "$here/evening_check.py" "$1" || fail "the step $1 failed"; }
 # leave: File > Exit, which must end the program with status 0.

@@ -1,8 +1,25 @@
 # shellcheck shell=bash
-# What the checks that run quillmoor under openbox share, to be sourced: the
-# window's frame as the manager placed it, waiting until it stays still, and
-# starting the program until it is framed. The functions work on $window,
-# the X window of the program, and start_framed sets it and $app, its pid.
+# What the checks that run quillmoor under openbox share, to be sourced:
+# starting the manager until it manages the screen, the window's frame as
+# the manager placed it, waiting until it stays still, and starting the
+# program until it is framed. The functions work on $window, the X window of
+# the program, and start_framed sets it and $app, its pid.
+
+# start_openbox LOG: starts openbox, its output into the file and its pid in
+# $wm, and waits, 10 seconds at most, until it manages the screen (it has
+# named itself on the root window): a window mapped before that is never
+# framed, and a fixed wait can lose that race on a loaded machine.
+start_openbox() {
+  openbox >"$1" 2>&1 &
+  # shellcheck disable=SC2034 # the sourcing check ends it by this pid
+  wm=$!
+  for _ in $(seq 100); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    sleep 0.1
+  done
+  echo "openbox did not manage the screen within 10 s" >&2
+  return 1
+}
 
 # frame: x y width height of the frame, in pixels of the screen.
 frame() {

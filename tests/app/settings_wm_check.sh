@@ -25,12 +25,11 @@ fail() {
 config=$(mktemp -d)
 export XDG_CONFIG_HOME=$config QT_QPA_PLATFORM=xcb
 file=$config/quillmoor/quillmoor.conf
-openbox >/dev/null 2>&1 &
-wm=$!
+wm=
 app=
 window=
 trap 'kill $app $wm 2>/dev/null || true; rm -rf "$config"' EXIT
-sleep 1
+start_openbox /dev/null
 
 maximise() { wmctrl -i -r "$window" -b "$1,maximized_vert,maximized_horz"; settle; }
 is_maximised() { xprop -id "$window" _NET_WM_STATE | grep -q _NET_WM_STATE_MAXIMIZED_HORZ; }
