@@ -81,11 +81,7 @@ TEST_F(FocusTest, TheFocusShowsFromTheFirstMomentAndAfterEveryCommand) {
     expect_focus_shown(*window, "Continue");
   }
   ASSERT_EQ(state().cur_player, kHumanSeat);
-  load({.held = {"3/2", "4/2", "6/2", "5/2"},
-        .table = "3/3",
-        .table_kind = single,
-        .pass_count = 3,
-        .cur_player = kHumanSeat});
+  load_humans_last_card();
   click_card(slot_of(kHumanSeat, "5/2"));
   expect_focus_shown(*window, "a card picked");
   click(button("butPlay"));
@@ -163,11 +159,7 @@ TEST_F(FocusTest, TheHandKeepsTheFocusOnARefusedPlay) {
 
 TEST_F(FocusTest, TheTitleScreenTakesTheFocusBackAfterTheLastCard) {
   start_game_opened_by(kHumanSeat);
-  load({.held = {"3/2", "4/2", "6/2", "5/2"},
-        .table = "3/3",
-        .table_kind = single,
-        .pass_count = 3,
-        .cur_player = kHumanSeat});
+  load_humans_last_card();
   press(Qt::Key_Home);
   press(Qt::Key_Space);
   press(Qt::Key_Enter);
@@ -227,11 +219,7 @@ TEST_F(FocusTest, InputWhileAMessageBoxIsOpenRunsNoSecondCommand) {
 // arrives then must not deal at once, unseen behind the box.
 TEST_F(FocusTest, StartPlayInsideTheWinnersBoxIsIgnored) {
   start_game_opened_by(kHumanSeat);
-  load({.held = {"3/2", "4/2", "6/2", "5/2"},
-        .table = "3/3",
-        .table_kind = single,
-        .pass_count = 3,
-        .cur_player = kHumanSeat});
+  load_humans_last_card();
   dialogs.while_open = [&] {
     press(Qt::Key_Space);
     window->butStartPlayClick();

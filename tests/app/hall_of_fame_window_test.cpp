@@ -36,28 +36,6 @@ class HallOfFameWindowTest : public WindowTest {
   }
   void open_with_settings(std::uint64_t seed = 1) { open_window(new_store(), seed); }
   bool person_won() const { return state().players[kHumanSeat].num_played == kSlots; }
-  // Runs `inside` while the Hall of Fame box is open, after `open` opened
-  // it; the box must be closed by then. Returns whether it opened.
-  bool with_box(const std::function<void()>& open,
-                const std::function<void(HallOfFameDialog&)>& inside) {
-    bool opened = false;
-    QTimer::singleShot(0, [&] {
-      auto* box = qobject_cast<HallOfFameDialog*>(QApplication::activeModalWidget());
-      if (box == nullptr) return;
-      opened = true;
-      inside(*box);
-      if (box->isVisible()) {
-        ADD_FAILURE() << "the box is still open";
-        box->reject();
-      }
-    });
-    open();
-    // The offscreen platform gives the window no activation back when a
-    // modal box closes; a window manager would.
-    window->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    return opened;
-  }
   QByteArray file_bytes() const {
     QFile in(file());
     return in.open(QIODevice::ReadOnly) ? in.readAll() : QByteArray();
@@ -238,64 +216,62 @@ TEST_F(HallOfFameWindowTest, TheBoxShowsARowPerChoiceAndAScreenReaderReadsATable
   open_window(settings);
   ASSERT_TRUE(button("butHOF")->isEnabled());
   QAccessible::setActive(true);
-  const bool opened =
-      with_box([&] { click(button("butHOF")); },
-               [&](HallOfFameDialog& box) {
-                 EXPECT_EQ(box.windowTitle(), "Hall of Fame");
-                 const QTableWidget* table = box.table();
-                 ASSERT_EQ(table->rowCount(), 4);
-                 ASSERT_EQ(table->columnCount(), 6);
-                 const QStringList columns = {"Played",         "Won",
-                                              "Win share",      "Current streak",
-                                              "Longest streak", "Fewest turns to a win"};
-                 const QStringList rows = {"Level 1", "Level 2", "Level 3", "Expert"};
-                 const std::vector<QStringList> cells = {
-                     {"4", "3", "75%", "2", "2", "8"},
-                     {"0", "0", "0%", "0", "0", "None"},
-                     {"0", "0", "0%", "0", "0", "None"},
-                     {"1", "0", "0%", "0", "0", "None"},
-                 };
-                 for (int c = 0; c < 6; ++c)
-                   EXPECT_EQ(table->horizontalHeaderItem(c)->text(), columns[c]);
-                 for (int r = 0; r < 4; ++r) {
-                   EXPECT_EQ(table->verticalHeaderItem(r)->text(), rows[r]);
-                   for (int c = 0; c < 6; ++c)
-                     EXPECT_EQ(cell(box, r, c), cells[r][c]) << r << ", " << c;
-                 }
-                 // Every cell shows: no scrolling.
-                 EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
-                 EXPECT_EQ(table->verticalScrollBar()->maximum(), 0);
+  const bool opened = with_hall_of_fame_box(
+      [&] { click(button("butHOF")); },
+      [&](HallOfFameDialog& box) {
+        EXPECT_EQ(box.windowTitle(), "Hall of Fame");
+        const QTableWidget* table = box.table();
+        ASSERT_EQ(table->rowCount(), 4);
+        ASSERT_EQ(table->columnCount(), 6);
+        const QStringList columns = {"Played",         "Won",
+                                     "Win share",      "Current streak",
+                                     "Longest streak", "Fewest turns to a win"};
+        const QStringList rows = {"Level 1", "Level 2", "Level 3", "Expert"};
+        const std::vector<QStringList> cells = {
+            {"4", "3", "75%", "2", "2", "8"},
+            {"0", "0", "0%", "0", "0", "None"},
+            {"0", "0", "0%", "0", "0", "None"},
+            {"1", "0", "0%", "0", "0", "None"},
+        };
+        for (int c = 0; c < 6; ++c) EXPECT_EQ(table->horizontalHeaderItem(c)->text(), columns[c]);
+        for (int r = 0; r < 4; ++r) {
+          EXPECT_EQ(table->verticalHeaderItem(r)->text(), rows[r]);
+          for (int c = 0; c < 6; ++c) EXPECT_EQ(cell(box, r, c), cells[r][c]) << r << ", " << c;
+        }
+        // Every cell shows: no scrolling.
+        EXPECT_EQ(table->horizontalScrollBar()->maximum(), 0);
+        EXPECT_EQ(table->verticalScrollBar()->maximum(), 0);
 
-                 QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(box.table());
-                 ASSERT_NE(reader, nullptr);
-                 EXPECT_EQ(reader->role(), QAccessible::Table);
-                 EXPECT_EQ(reader->text(QAccessible::Name), "Hall of Fame");
-                 QAccessibleTableInterface* grid = reader->tableInterface();
-                 ASSERT_NE(grid, nullptr);
-                 EXPECT_EQ(grid->rowCount(), 4);
-                 EXPECT_EQ(grid->columnCount(), 6);
-                 for (int r = 0; r < 4; ++r)
-                   for (int c = 0; c < 6; ++c) {
-                     QAccessibleInterface* item = grid->cellAt(r, c);
-                     ASSERT_NE(item, nullptr);
-                     EXPECT_EQ(item->text(QAccessible::Name), cells[r][c]);
-                     QAccessibleTableCellInterface* place = item->tableCellInterface();
-                     ASSERT_NE(place, nullptr);
-                     const auto column_headers = place->columnHeaderCells();
-                     const auto row_headers = place->rowHeaderCells();
-                     // Qt makes the header cells anew for each call and leaves them to
-                     // the caller: given to the cache, they go with it.
-                     for (QAccessibleInterface* header : column_headers + row_headers)
-                       QAccessible::uniqueId(header);
-                     ASSERT_EQ(column_headers.size(), 1);
-                     ASSERT_EQ(row_headers.size(), 1);
-                     EXPECT_EQ(column_headers[0]->text(QAccessible::Name), columns[c]);
-                     EXPECT_EQ(row_headers[0]->text(QAccessible::Name), rows[r]);
-                   }
-                 // Escape closes the box.
-                 QTest::keyClick(&box, Qt::Key_Escape);
-                 EXPECT_FALSE(box.isVisible());
-               });
+        QAccessibleInterface* reader = QAccessible::queryAccessibleInterface(box.table());
+        ASSERT_NE(reader, nullptr);
+        EXPECT_EQ(reader->role(), QAccessible::Table);
+        EXPECT_EQ(reader->text(QAccessible::Name), "Hall of Fame");
+        QAccessibleTableInterface* grid = reader->tableInterface();
+        ASSERT_NE(grid, nullptr);
+        EXPECT_EQ(grid->rowCount(), 4);
+        EXPECT_EQ(grid->columnCount(), 6);
+        for (int r = 0; r < 4; ++r)
+          for (int c = 0; c < 6; ++c) {
+            QAccessibleInterface* item = grid->cellAt(r, c);
+            ASSERT_NE(item, nullptr);
+            EXPECT_EQ(item->text(QAccessible::Name), cells[r][c]);
+            QAccessibleTableCellInterface* place = item->tableCellInterface();
+            ASSERT_NE(place, nullptr);
+            const auto column_headers = place->columnHeaderCells();
+            const auto row_headers = place->rowHeaderCells();
+            // Qt makes the header cells anew for each call and leaves them to
+            // the caller: given to the cache, they go with it.
+            for (QAccessibleInterface* header : column_headers + row_headers)
+              QAccessible::uniqueId(header);
+            ASSERT_EQ(column_headers.size(), 1);
+            ASSERT_EQ(row_headers.size(), 1);
+            EXPECT_EQ(column_headers[0]->text(QAccessible::Name), columns[c]);
+            EXPECT_EQ(row_headers[0]->text(QAccessible::Name), rows[r]);
+          }
+        // Escape closes the box.
+        QTest::keyClick(&box, Qt::Key_Escape);
+        EXPECT_FALSE(box.isVisible());
+      });
   EXPECT_TRUE(opened);
   EXPECT_TRUE(button("butHOF")->isEnabled());
   EXPECT_EQ(file_bytes(), written) << "looking changed nothing";
@@ -308,7 +284,7 @@ TEST_F(HallOfFameWindowTest, EnterAndSpaceOnTheFocusedButtonOpenTheBoxAndCloseCl
     SCOPED_TRACE(key);
     button("butHOF")->setFocus(Qt::TabFocusReason);
     ASSERT_EQ(focused(), button("butHOF"));
-    const bool opened = with_box(
+    const bool opened = with_hall_of_fame_box(
         [&] { press(key); },
         [&](HallOfFameDialog& box) {
           EXPECT_EQ(cell(box, 2, 0), "1");
@@ -331,19 +307,19 @@ TEST_F(HallOfFameWindowTest, ResetAsksFirstAndClearsEveryRowOnlyOnYes) {
     open_window(*store);
     dialogs.questions.clear();
     dialogs.answer_yes = yes;
-    const bool opened =
-        with_box([&] { click(button("butHOF")); },
-                 [&](HallOfFameDialog& box) {
-                   EXPECT_EQ(box.reset_button()->text(), "&Reset");
-                   box.reset_button()->click();
-                   ASSERT_EQ(dialogs.questions.size(), 1u);
-                   EXPECT_EQ(dialogs.questions[0],
-                             "Clear the Hall of Fame? Every count starts again from zero.");
-                   EXPECT_EQ(cell(box, 1, 0), yes ? "0" : "1");
-                   EXPECT_EQ(cell(box, 3, 0), yes ? "0" : "1");
-                   EXPECT_EQ(box.reset_button()->isEnabled(), !yes);
-                   box.reject();
-                 });
+    const bool opened = with_hall_of_fame_box(
+        [&] { click(button("butHOF")); },
+        [&](HallOfFameDialog& box) {
+          EXPECT_EQ(box.reset_button()->text(), "&Reset");
+          box.reset_button()->click();
+          ASSERT_EQ(dialogs.questions.size(), 1u);
+          EXPECT_EQ(dialogs.questions[0],
+                    "Clear the Hall of Fame? Every count starts again from zero.");
+          EXPECT_EQ(cell(box, 1, 0), yes ? "0" : "1");
+          EXPECT_EQ(cell(box, 3, 0), yes ? "0" : "1");
+          EXPECT_EQ(box.reset_button()->isEnabled(), !yes);
+          box.reject();
+        });
     EXPECT_TRUE(opened);
     EXPECT_EQ(store->hall_of_fame().any_played(), !yes);
     EXPECT_EQ(SettingsStore(file()).hall_of_fame().any_played(), !yes);
@@ -359,29 +335,30 @@ TEST_F(HallOfFameWindowTest, TheBoxIsDrawnAtTheTablesZoomOverTheTable) {
   open_window(*store);
   qreal font_at_one = 0;
   QSize size_at_one;
-  with_box([&] { click(button("butHOF")); },
-           [&](HallOfFameDialog& box) {
-             font_at_one = QFontInfo(box.table()->font()).pointSizeF();
-             size_at_one = box.size();
-             const QPoint centre = box.frameGeometry().center();
-             const QPoint table = window->table_on_screen().center();
-             EXPECT_LE(std::abs(centre.x() - table.x()), 1);
-             EXPECT_LE(std::abs(centre.y() - table.y()), 1);
-             box.reject();
-           });
+  with_hall_of_fame_box([&] { click(button("butHOF")); },
+                        [&](HallOfFameDialog& box) {
+                          font_at_one = QFontInfo(box.table()->font()).pointSizeF();
+                          size_at_one = box.size();
+                          const QPoint centre = box.frameGeometry().center();
+                          const QPoint table = window->table_on_screen().center();
+                          EXPECT_LE(std::abs(centre.x() - table.x()), 1);
+                          EXPECT_LE(std::abs(centre.y() - table.y()), 1);
+                          box.reject();
+                        });
   zoom_to(2);
-  with_box([&] { click(button("butHOF")); },
-           [&](HallOfFameDialog& box) {
-             EXPECT_NEAR(QFontInfo(box.table()->font()).pointSizeF(), 2 * font_at_one, 1);
-             EXPECT_GT(box.width(), size_at_one.width() * 3 / 2);
-             EXPECT_GT(box.height(), size_at_one.height() * 3 / 2);
-             const QRect room = box.screen()->availableGeometry();
-             ASSERT_GT(box.frameGeometry().width(), room.width());
-             EXPECT_EQ(box.frameGeometry().left(), room.left());
-             EXPECT_GE(box.frameGeometry().top(), room.top());
-             EXPECT_LE(box.frameGeometry().bottom(), room.bottom());
-             box.reject();
-           });
+  with_hall_of_fame_box([&] { click(button("butHOF")); },
+                        [&](HallOfFameDialog& box) {
+                          EXPECT_NEAR(QFontInfo(box.table()->font()).pointSizeF(), 2 * font_at_one,
+                                      1);
+                          EXPECT_GT(box.width(), size_at_one.width() * 3 / 2);
+                          EXPECT_GT(box.height(), size_at_one.height() * 3 / 2);
+                          const QRect room = box.screen()->availableGeometry();
+                          ASSERT_GT(box.frameGeometry().width(), room.width());
+                          EXPECT_EQ(box.frameGeometry().left(), room.left());
+                          EXPECT_GE(box.frameGeometry().top(), room.top());
+                          EXPECT_LE(box.frameGeometry().bottom(), room.bottom());
+                          box.reject();
+                        });
 }
 
 // While open, the box follows its window: zoomed anew when the window is
@@ -410,7 +387,7 @@ TEST_F(HallOfFameWindowTest, AnOpenBoxFollowsItsWindowAndTakesF11) {
     EXPECT_LE(off_centre(), 2);
     box.reject();
   };
-  EXPECT_TRUE(with_box([&] { click(button("butHOF")); }, follow));
+  EXPECT_TRUE(with_hall_of_fame_box([&] { click(button("butHOF")); }, follow));
 }
 
 // The window opens where it was left, in the state it was left in; a place

@@ -50,11 +50,7 @@ TEST_F(TableLayoutTest, LabelsAndPlayPanelLieAboveTheirStrips) {
 }
 
 TEST_F(TableLayoutTest, NextGamePlacesTheInformationLinesByTheirTextHeight) {
-  load({.held = {"3/2", "4/2", "6/2", "5/2"},
-        .table = "3/3",
-        .table_kind = single,
-        .pass_count = 3,
-        .cur_player = kHumanSeat});
+  load_humans_last_card();
   click_card(slot_of(kHumanSeat, "5/2"));
   click(button("butPlay"));
   ASSERT_FALSE(state().in_play());

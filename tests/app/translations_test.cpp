@@ -171,25 +171,6 @@ class TranslatedWindowTest : public WindowTest {
     click(button("butPlay"));
   }
 
-  // Runs `inside` while the Hall of Fame box is open, then closes it;
-  // returns whether it opened.
-  bool with_hall_of_fame(const std::function<void(HallOfFameDialog&)>& inside) {
-    bool opened = false;
-    QTimer::singleShot(0, [&] {
-      auto* box = qobject_cast<HallOfFameDialog*>(QApplication::activeModalWidget());
-      if (box == nullptr) return;
-      opened = true;
-      inside(*box);
-      box->reject();
-    });
-    click(button("butHOF"));
-    // The offscreen platform gives the window no activation back when a
-    // modal box closes; a window manager would.
-    window->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
-    return opened;
-  }
-
   // Runs `inside` while the How to Play window, opened by F1, is open, then
   // closes it.
   void with_how_to_play(const std::function<void(HowToPlayDialog&)>& inside) {
@@ -231,10 +212,13 @@ class TranslatedWindowTest : public WindowTest {
     snapshot(QStringLiteral("title after the game"), texts);
     // The Hall of Fame box, now that the game is counted, and the question
     // of its Reset.
-    EXPECT_TRUE(with_hall_of_fame([&](HallOfFameDialog& box) {
-      snapshot(QStringLiteral("hall of fame"), texts);
-      box.findChild<QPushButton*>(QStringLiteral("butHallOfFameReset"))->click();
-    }));
+    EXPECT_TRUE(with_hall_of_fame_box(
+        [&] { click(button("butHOF")); },
+        [&](HallOfFameDialog& box) {
+          snapshot(QStringLiteral("hall of fame"), texts);
+          box.findChild<QPushButton*>(QStringLiteral("butHallOfFameReset"))->click();
+          box.reject();
+        }));
     with_how_to_play([&](HowToPlayDialog&) { snapshot(QStringLiteral("how to play"), texts); });
     // The submenus of Options, open as a reader finds them.
     for (const char* name : {"mnuOptionsComputerSeats", "mnuOptionsCardFaces"}) {
@@ -387,10 +371,13 @@ TEST_F(TranslatedWindowTest, EveryButtonAndStatusLineFitsItsControlInEveryLangua
     for (const QString& text : lines)
       EXPECT_LE(metrics.horizontalAdvance(text), room) << text.toStdString();
     win_a_game();
-    EXPECT_TRUE(with_hall_of_fame([](HallOfFameDialog& box) {
-      expect_buttons_fit(box);
-      expect_headers_fit(*box.table());
-    })) << "the Hall of Fame box did not open";
+    EXPECT_TRUE(with_hall_of_fame_box([&] { click(button("butHOF")); },
+                                      [](HallOfFameDialog& box) {
+                                        expect_buttons_fit(box);
+                                        expect_headers_fit(*box.table());
+                                        box.reject();
+                                      }))
+        << "the Hall of Fame box did not open";
     with_how_to_play([](HowToPlayDialog& open) { expect_buttons_fit(open); });
     window.reset();
   }

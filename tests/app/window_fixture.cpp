@@ -6,6 +6,7 @@
 #include <QKeyEvent>
 #include <QMenuBar>
 #include <QTest>
+#include <QTimer>
 
 #include "english/recording_display.h"
 
@@ -63,6 +64,35 @@ void WindowTest::start_at_humans_turn_after_a_single() {
         .pass_count = 1,
         .pass_log = "3",
         .cur_player = kHumanSeat});
+}
+
+void WindowTest::load_humans_last_card() {
+  load({.held = {"3/2", "4/2", "6/2", "5/2"},
+        .table = "3/3",
+        .table_kind = single,
+        .pass_count = 3,
+        .cur_player = kHumanSeat});
+}
+
+bool WindowTest::with_hall_of_fame_box(const std::function<void()>& open,
+                                       const std::function<void(HallOfFameDialog&)>& inside) {
+  bool opened = false;
+  QTimer::singleShot(0, [&] {
+    auto* box = qobject_cast<HallOfFameDialog*>(QApplication::activeModalWidget());
+    if (box == nullptr) return;
+    opened = true;
+    inside(*box);
+    if (box->isVisible()) {
+      ADD_FAILURE() << "the box is still open";
+      box->reject();
+    }
+  });
+  open();
+  // The offscreen platform gives the window no activation back when a
+  // modal box closes; a window manager would.
+  window->activateWindow();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(window.get()));
+  return opened;
 }
 
 void WindowTest::start_game_opened_by(int starter) {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "app/dialogs.h"
+#include "app/hall_of_fame_dialog.h"
 #include "app/tfrm_main.h"
 #include "deal_seeds.h"
 #include "position_builder.h"
@@ -51,6 +52,13 @@ class WindowTest : public ::testing::Test {
   // Start Play, then the human to move over a single three (3/3), with no
   // control and Pass enabled, holding 5/4 9/4 12/4.
   void start_at_humans_turn_after_a_single();
+  // The human to move with one card left, 5/2, which beats the single 3/3
+  // on the table and wins.
+  void load_humans_last_card();
+  // Runs `inside` while the Hall of Fame box is open, after `open` opened
+  // it; the box must be closed by then. Returns whether it opened.
+  bool with_hall_of_fame_box(const std::function<void()>& open,
+                             const std::function<void(HallOfFameDialog&)>& inside);
   // Replaces the game with a position, keeping the table laid out by the
   // last Start Play, and redraws every seat.
   void load(const PositionSetup& written, bool cheat_mode = false);

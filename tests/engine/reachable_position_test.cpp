@@ -50,16 +50,6 @@ json single_opening_drawn(int pass_count) {
 
 constexpr const char* kRun = "5/1 6/1 7/1 8/1 9/1";
 
-// The human has won with 15/1 after the passes `log`.
-json human_won_after(std::string log) {
-  return request_position({.held_from_rest = {10, 10, 10, 0},
-                           .table = "15/1",
-                           .table_kind = single,
-                           .laid_by = 4,
-                           .pass_log = std::move(log),
-                           .cur_player = 4});
-}
-
 struct RefusedCase {
   const char* what;
   json request;

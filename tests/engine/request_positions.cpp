@@ -1,5 +1,6 @@
 #include "request_positions.h"
 
+#include <utility>
 #include <vector>
 
 namespace quillmoor::engine::testing {
@@ -57,6 +58,15 @@ json opening_drawn(Kind kind, std::string_view opening, int pass_count) {
                            .pass_count = pass_count,
                            .pass_log = "s",
                            .cur_player = 1});
+}
+
+json human_won_after(std::string log) {
+  return request_position({.held_from_rest = {10, 10, 10, 0},
+                           .table = "15/1",
+                           .table_kind = single,
+                           .laid_by = 4,
+                           .pass_log = std::move(log),
+                           .cur_player = 4});
 }
 
 json with_table_led(const json& position, bool led) {

@@ -30,6 +30,10 @@ inline constexpr std::string_view kOpeningHand =
 // as `kind`; the table is drawn inside that move, so pass_log is still "s".
 json opening_drawn(Kind kind, std::string_view opening, int pass_count);
 
+// The human has won with 15/1 after the passes `log`; the other seats hold
+// ten cards each.
+json human_won_after(std::string log);
+
 // The position with table_led in its documented place, after table_kind.
 // The positions above leave it out, so that the engine takes the value the
 // rest of the position tells, or false.

@@ -24,16 +24,6 @@ json after(Kind kind, std::string table, int laid_by, int cur_player, int pass_c
                            .cur_player = cur_player});
 }
 
-// The human has won with 15/1 after the passes `log`.
-json human_won_after(std::string log) {
-  return request_position({.held_from_rest = {10, 10, 10, 0},
-                           .table = "15/1",
-                           .table_kind = single,
-                           .laid_by = 4,
-                           .pass_log = std::move(log),
-                           .cur_player = 4});
-}
-
 TEST(EngineStatusLine, WritesTheLinesOfEveryCaseOfTheTable) {
   for (const quillmoor::testing::StatusLineCase& c : quillmoor::testing::kStatusLineCases) {
     const json reply = ask(
