@@ -30,22 +30,6 @@ QString left_out(const QString& id, const QString& why) {
   return QStringLiteral("card deck %1 left out: %2").arg(id, why);
 }
 
-// The index read whole, or empty with the reason when it is too large or
-// unreadable.
-QByteArray read_index(const QString& path, QString& why) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    why = QStringLiteral("its index.desktop cannot be read");
-    return {};
-  }
-  QByteArray text = file.read(kMaxDeckIndexBytes + 1);
-  if (text.size() > kMaxDeckIndexBytes) {
-    why = QStringLiteral("its index.desktop is larger than %1 bytes").arg(kMaxDeckIndexBytes);
-    return {};
-  }
-  return text;
-}
-
 // The locale names a translated Name is looked up by, best first, as
 // desktop files write them: a language with its country, then the language
 // alone. The script Qt puts between them ("zh-Hant-TW") has no part in them.
@@ -152,7 +136,9 @@ DeckSearch find_decks(const QString& folder, const QLocale& locale) {
       continue;
     }
     QString why;
-    const QByteArray text = read_index(deck.filePath(QStringLiteral("index.desktop")), why);
+    const QByteArray text =
+        read_deck_file(deck.filePath(QStringLiteral("index.desktop")), kMaxDeckIndexBytes,
+                       QStringLiteral("its index.desktop"), why);
     if (!why.isEmpty()) {
       search.left_out << left_out(id, why);
       continue;
@@ -180,6 +166,20 @@ DeckSearch find_decks(const QString& folder, const QLocale& locale) {
                      return a.name.compare(b.name, Qt::CaseInsensitive) < 0;
                    });
   return search;
+}
+
+QByteArray read_deck_file(const QString& path, qint64 most, const QString& what, QString& why) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) {
+    why = QStringLiteral("%1 cannot be read").arg(what);
+    return {};
+  }
+  QByteArray data = file.read(most + 1);
+  if (data.size() > most) {
+    why = QStringLiteral("%1 is larger than %2 bytes").arg(what).arg(most);
+    return {};
+  }
+  return data;
 }
 
 void tell_on_stderr(const QStringList& lines) {

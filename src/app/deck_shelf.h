@@ -48,6 +48,11 @@ struct DeckSearch {
 };
 DeckSearch find_decks(const QString& folder, const QLocale& locale);
 
+// The file read whole, or empty with `why` said when it cannot be read or
+// holds more than `most` bytes; `what` names it in the reason ("its
+// drawing").
+QByteArray read_deck_file(const QString& path, qint64 most, const QString& what, QString& why);
+
 // Each line on standard error, after the program's name.
 void tell_on_stderr(const QStringList& lines);
 

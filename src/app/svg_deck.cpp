@@ -55,16 +55,8 @@ QByteArray gunzip(const QByteArray& packed, QString& why) {
 }
 
 QByteArray read_drawing(const QString& path, QString& why) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) {
-    why = QStringLiteral("its drawing cannot be read");
-    return {};
-  }
-  QByteArray data = file.read(kMaxDeckFileBytes + 1);
-  if (data.size() > kMaxDeckFileBytes) {
-    why = QStringLiteral("its drawing is larger than %1 bytes").arg(kMaxDeckFileBytes);
-    return {};
-  }
+  const QByteArray data =
+      read_deck_file(path, kMaxDeckFileBytes, QStringLiteral("its drawing"), why);
   return is_gzip(data) ? gunzip(data, why) : data;
 }
 
