@@ -75,9 +75,7 @@ void TfrmMain::closeEvent(QCloseEvent* event) {
   QMainWindow::closeEvent(event);
   const GameState& s = game_.state();
   if (s.in_play()) {
-    Seat winner = 0;
-    for (Seat seat = 1; seat <= kSeats; ++seat)
-      if (s.players[seat].num_played == kSlots) winner = seat;
+    const Seat winner = winning_seat(s);
     const auto game = winner != 0 ? game_watch_.ended(s.players[winner].is_human)
                                   : game_watch_.left(s.pile_count > 0);
     if (game) {

@@ -233,10 +233,4 @@ void write_position(JsonWriter& out, const GameState& state) {
   out.end_object();
 }
 
-int winning_seat(const GameState& state) {
-  for (int seat = 1; seat <= kSeats; ++seat)
-    if (state.players[seat].num_played == kSlots) return seat;
-  return 0;
-}
-
 }  // namespace quillmoor::engine

@@ -19,7 +19,4 @@ GameState read_position(const JsonValue& value, std::string_view name = "positio
 // Every field, in the order above.
 void write_position(JsonWriter& out, const GameState& state);
 
-// The seat that has laid all its cards, or 0 while nobody has.
-int winning_seat(const GameState& state);
-
 }  // namespace quillmoor::engine

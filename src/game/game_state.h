@@ -54,4 +54,11 @@ struct GameState {
   friend bool operator==(const GameState&, const GameState&) = default;
 };
 
+// The seat that has laid all its cards, or 0 while nobody has.
+inline Seat winning_seat(const GameState& state) {
+  for (Seat seat = 1; seat <= kSeats; ++seat)
+    if (state.players[seat].num_played == kSlots) return seat;
+  return 0;
+}
+
 }  // namespace quillmoor
